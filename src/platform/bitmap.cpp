@@ -166,11 +166,14 @@ void Canvas::lineTo(int x, int y)
         return;
     // One point per step along the major axis, widened across it: the widening of
     // neighbouring points never overlaps, so not-xor touches each pixel once.
+    // The width is centred on the ideal line, an even width leaning left / up, so a
+    // 2-pixel marker at the picture's last column still shows one column.
     const int w = std::max(pen.width, 1);
+    const int lead = w / 2;
     if (std::abs(dy) >= std::abs(dx)) {
         const int sy = dy > 0 ? 1 : -1;
         for (int i = 0; i < steps; ++i) {
-            const int px = x0 + roundedDiv(1LL * i * dx, steps);
+            const int px = x0 + roundedDiv(1LL * i * dx, steps) - lead;
             paintSpan(image, y0 + i * sy, px, px + w, pen.color, pen.mode);
         }
     } else {
@@ -178,7 +181,7 @@ void Canvas::lineTo(int x, int y)
         for (int i = 0; i < steps; ++i) {
             const int py = y0 + roundedDiv(1LL * i * dy, steps);
             for (int k = 0; k < w; ++k)
-                paintPixel(image, x0 + i * sx, py + k, pen.color, pen.mode);
+                paintPixel(image, x0 + i * sx, py - lead + k, pen.color, pen.mode);
         }
     }
 }

@@ -59,7 +59,8 @@ public:
 
     void moveTo(int x, int y);
     // A line from the pen position to (x, y), end point excluded, pen.width pixels wide
-    // (the extra width lies to the right of / below the ideal line).
+    // (the width centred on the ideal line; an even width leans left / up, so a 2-pixel
+    // vertical line at x covers columns x - 1 and x).
     void lineTo(int x, int y);
 
     // Stretched copy, nearest neighbour: every destination pixel takes exactly one source

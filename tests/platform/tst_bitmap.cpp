@@ -399,11 +399,13 @@ private slots:
         QTest::newRow("upwards") << QPoint(10, 40) << QPoint(10, 30) << 1 << 10;
         QTest::newRow("horizontal") << QPoint(5, 5) << QPoint(25, 5) << 2 << 2 * 20;
         QTest::newRow("leftwards") << QPoint(25, 9) << QPoint(5, 9) << 3 << 3 * 20;
-        QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(30, 30) << 2 << 2 * 30;
+        QTest::newRow("diagonal") << QPoint(1, 1) << QPoint(31, 31) << 2 << 2 * 30;
         QTest::newRow("shallow") << QPoint(3, 60) << QPoint(103, 47) << 2 << 2 * 100;
         QTest::newRow("steep") << QPoint(40, 1) << QPoint(47, 71) << 3 << 3 * 70;
-        QTest::newRow("at the right edge") << QPoint(360, 0) << QPoint(360, 73) << 2 << 73;
-        QTest::newRow("beyond the right edge") << QPoint(361, 0) << QPoint(361, 73) << 2 << 0;
+        QTest::newRow("at the right edge") << QPoint(360, 0) << QPoint(360, 73) << 2 << 2 * 73;
+        QTest::newRow("one past the right edge") << QPoint(361, 0) << QPoint(361, 73) << 2 << 73;
+        QTest::newRow("two past the right edge") << QPoint(362, 0) << QPoint(362, 73) << 2 << 0;
+        QTest::newRow("at the left edge") << QPoint(0, 0) << QPoint(0, 73) << 2 << 73;
         QTest::newRow("a point") << QPoint(7, 7) << QPoint(7, 7) << 2 << 0;
     }
 
@@ -435,7 +437,7 @@ private slots:
         canvas.lineTo(6, 9);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x) {
-                const bool on = (x == 6 || x == 7) && y >= 2 && y < 9;
+                const bool on = (x == 5 || x == 6) && y >= 2 && y < 9;
                 QCOMPARE(canvas.pixel(x, y), on ? Green : Black);
             }
     }
