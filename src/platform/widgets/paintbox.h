@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class Bitmap;
 
@@ -29,4 +30,5 @@ protected:
 private:
     QImage m_image;
     bool m_painting = false;
+    std::optional<QString> m_lastError;
 };
