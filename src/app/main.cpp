@@ -1,12 +1,49 @@
+#include "app/startdir.h"
+#include "app/tform4.h"
+#include "app/tform5.h"
+#include "persist/tform3.h"
+#include "platform/widgets/application.h"
+#include "ui/main/tform1.h"
+#include "ui/proportions/tform2.h"
 #include <QApplication>
-#include <QLabel>
+#include <QFile>
+#include <QIcon>
 
-// Placeholder entry until the main window exists.
+// The program's entry: the five windows in their order (the first, the main window, owns the
+// planet system and the others reach it through Form1), the splash window, then the event loop.
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Orbivex - 2."));
-    label.resize(808, 608);
-    label.show();
-    return app.exec();
+    Application app(argc, argv);
+    EnterStartDir();
+
+    const QString icon = QStringLiteral(":/pictures/icon.png");
+    if (QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
+
+    Form1 = new TForm1;
+    Form1->create();
+    Form2 = new TForm2;
+    Form2->create();
+    Form3 = new TForm3;
+    Form3->create();
+    Form4 = new TForm4;
+    Form4->create();
+    Form5 = new TForm5;
+    Form5->create();
+
+    Form4->showModal();
+    Form1->showMaximized();
+    const int code = app.run();
+
+    delete Form5;
+    delete Form4;
+    delete Form3;
+    delete Form2;
+    delete Form1;
+    Form5 = nullptr;
+    Form4 = nullptr;
+    Form3 = nullptr;
+    Form2 = nullptr;
+    Form1 = nullptr;
+    return code;
 }
