@@ -37,6 +37,8 @@ QString Form::caption() const
 
 void Form::setClientSize(int width, int height)
 {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(width, height);
     applyFixedSize();
 }
