@@ -42,6 +42,7 @@ private slots:
     void firstFormIsTheMainForm();
     void showRunsEachTimeTheFormAppears();
     void closingASecondaryFormHidesIt();
+    void showModalWaitsUntilHiddenWhileTimersTick_data();
     void showModalWaitsUntilHiddenWhileTimersTick();
     void closeBoxEndsAModalForm();
     void dialogFrameHasFixedClientSize();
@@ -152,9 +153,21 @@ void TestForm::closingASecondaryFormHidesIt()
     QVERIFY(form.isVisible());
 }
 
+void TestForm::showModalWaitsUntilHiddenWhileTimersTick_data()
+{
+    QTest::addColumn<bool>("shownBefore");
+    QTest::newRow("hidden before") << false;
+    QTest::newRow("already shown") << true;
+}
+
 void TestForm::showModalWaitsUntilHiddenWhileTimersTick()
 {
+    QFETCH(bool, shownBefore);
     RecordingForm form;
+    if (shownBefore) {
+        form.show();
+        form.log.clear();
+    }
     Timer timer;
     timer.setInterval(5);
     int ticks = 0;

@@ -15,6 +15,7 @@ private slots:
     void cleanup();
     void eventOrder_data();
     void eventOrder();
+    void doubleClickIsTwoClicks();
     void clickFailureIsReportedAndMouseUpStillRuns();
     void stretchesItsPicture();
     void bitmapPictureIsACopy();
@@ -82,6 +83,15 @@ void TestImageButton::eventOrder()
     QTest::mousePress(m_window->windowHandle(), button, {}, origin + QPoint(5, 5));
     QTest::mouseRelease(m_window->windowHandle(), button, {}, origin + releaseAt);
     QCOMPARE(m_events, expected);
+}
+
+void TestImageButton::doubleClickIsTwoClicks()
+{
+    QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {},
+                       m_button->pos() + QPoint(3, 3));
+    const QStringList once{QStringLiteral("down 1"), QStringLiteral("click"),
+                           QStringLiteral("up 1")};
+    QCOMPARE(m_events, once + once);
 }
 
 void TestImageButton::clickFailureIsReportedAndMouseUpStillRuns()

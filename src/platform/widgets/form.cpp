@@ -133,6 +133,8 @@ int Form::showModal()
     if (m_modalLoop)
         return 0;
     m_modalResult = 0;
+    if (isVisible())
+        hide(); // the modality takes effect when the window is shown
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
