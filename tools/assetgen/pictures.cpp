@@ -18,6 +18,12 @@ namespace
 
 constexpr double Pi = 3.14159265358979323846;
 
+double smoothstep(double e0, double e1, double x)
+{
+    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
 void glowDisc(QPainter &p, QPointF c, double rx, double ry, double core)
 {
     QRadialGradient g(QPointF(0, 0), 1.0);
@@ -46,17 +52,19 @@ QImage space()
     for (int y = 0; y < size.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
-            // Two thin nebulae, violet and teal, over a near-black sky.
+            // Two thin, wispy nebulae, violet and teal, over a near-black sky; every channel
+            // stays well below the backdrop's "light" threshold.
+            const double wisp = 0.55 + 0.9 * (Noise::fbm3(x * 0.03, y * 0.03, 7.7, 313, 4) - 0.5);
             const double violet =
-                std::max(0.0, Noise::fbm3(x * 0.006, y * 0.011, 0.3, 301, 6) - 0.50);
+                wisp * smoothstep(0.47, 0.68, Noise::fbm3(x * 0.006, y * 0.011, 0.3, 301, 6));
             const double teal =
-                std::max(0.0, Noise::fbm3(x * 0.008, y * 0.008, 4.1, 307, 6) - 0.54);
+                wisp * smoothstep(0.51, 0.70, Noise::fbm3(x * 0.008, y * 0.008, 4.1, 307, 6));
             const double grain = Noise::value3(x * 0.7, y * 0.7, 2.0, 311);
-            const double r = 2 + 70 * violet * violet * 4 + 2 * grain;
-            const double g = 2 + 40 * teal * teal * 6 + 1.5 * grain;
-            const double b = 6 + 90 * violet * violet * 4 + 70 * teal * teal * 6 + 3 * grain;
+            const double r = 2 + 26 * violet + 2 * grain;
+            const double g = 2 + 18 * teal + 1.5 * grain;
+            const double b = 6 + 30 * violet + 22 * teal + 3 * grain;
             line[x] =
-                Kit::rgbClamped(std::min(r, 34.0), std::min(g, 30.0), std::min(b, 44.0)).rgb();
+                Kit::rgbClamped(std::min(r, 40.0), std::min(g, 34.0), std::min(b, 52.0)).rgb();
         }
     }
     Rng rng(0x53504143ULL);

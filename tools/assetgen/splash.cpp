@@ -49,6 +49,7 @@ QImage mainWindowShot()
     QPainter p;
     Kit::beginPainter(p, shot);
     const QImage space = Pictures::space();
+    p.setClipRect(Scene);
     p.drawImage(Scene.topLeft(), space);
     QImage sun = Bodies::sunFrame(0).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < sun.height(); ++y) {
@@ -75,6 +76,7 @@ QImage mainWindowShot()
         putPlanet(p, pl.type, centre + QPointF(std::cos(pl.angle), std::sin(pl.angle)) * pl.orbit,
                   pl.radius, 0.2);
 
+    p.setClipping(false);
     p.drawImage(QRectF(TypeButton), Buttons::typePlate(Buttons::State::Released));
     for (int i = 0; i < 12; ++i) {
         const bool locked = i >= 2 && i < 6;
