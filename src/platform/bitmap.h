@@ -49,7 +49,8 @@ public:
     void setPixel(int x, int y, QRgb color); // ignored outside
 
     // Filled ellipse inscribed in r (brush fill, pen outline of pen.width); an empty
-    // rectangle draws nothing.
+    // rectangle draws nothing. A pixel belongs to it when its centre lies inside.
+    // In NotXor mode a figure's fill is not-xored with the brush colour as well.
     void ellipse(const Rect &r);
     // Rectangle: the outline is a band pen.width pixels wide lying inside r; the inside
     // is filled with the brush unless the brush is clear.
@@ -58,14 +59,17 @@ public:
 
     void moveTo(int x, int y);
     // A line from the pen position to (x, y), end point excluded, pen.width pixels wide
-    // (the extra width lies to the right of / below the ideal line).
+    // (the width centred on the ideal line; an even width leans left / up, so a 2-pixel
+    // vertical line at x covers columns x - 1 and x).
     void lineTo(int x, int y);
 
     // Stretched copy, nearest neighbour: every destination pixel takes exactly one source
-    // pixel, so no colour appears that the source does not hold.
+    // pixel (the one under its centre mapped into sourceRect), so no colour appears that
+    // the source does not hold. Destination pixels that map outside the source stay.
     void copyRect(const Rect &dest, const Bitmap &source, const Rect &sourceRect);
     // One-to-one copy of sourceRect to dest's top-left, leaving out exactly the source
-    // pixels of the key colour.
+    // pixels of the key colour (RGB bits compared). The block copied is the smaller of the
+    // two rectangles, clipped at both pictures' edges.
     void transparentCopy(const Rect &dest, const Bitmap &source, const Rect &sourceRect, QRgb key);
 
 private:
@@ -98,6 +102,7 @@ public:
     void release() { m_image = QImage(); }
 
     Canvas &canvas() { return m_canvas; }
+    const Canvas &canvas() const { return m_canvas; }
     const QImage &image() const { return m_image; }
     QImage &image() { return m_image; }
 

@@ -1,0 +1,328 @@
+#include "platform/bitmap.h"
+
+#include "platform/assetpath.h"
+#include "platform/exceptions.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace
+{
+
+constexpr QRgb Opaque = 0xff000000u;
+constexpr QRgb RgbBits = 0x00ffffffu;
+
+QRgb *rowOf(QImage &image, int y)
+{
+    return reinterpret_cast<QRgb *>(image.scanLine(y));
+}
+
+const QRgb *rowOf(const QImage &image, int y)
+{
+    return reinterpret_cast<const QRgb *>(image.constScanLine(y));
+}
+
+QRgb notXor(QRgb pixel, QRgb color)
+{
+    return ~(pixel ^ color) | Opaque;
+}
+
+// Paints the pixels [x0, x1) of row y, clipped at the picture's edges.
+void paintSpan(QImage &image, int y, int x0, int x1, QRgb color, PenMode mode)
+{
+    if (y < 0 || y >= image.height())
+        return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, image.width());
+    if (x0 >= x1)
+        return;
+    QRgb *row = rowOf(image, y);
+    if (mode == PenMode::Copy) {
+        std::fill(row + x0, row + x1, color | Opaque);
+    } else {
+        for (int x = x0; x < x1; ++x)
+            row[x] = notXor(row[x], color);
+    }
+}
+
+void paintPixel(QImage &image, int x, int y, QRgb color, PenMode mode)
+{
+    paintSpan(image, y, x, x + 1, color, mode);
+}
+
+// a / n rounded to the nearest integer, halves upwards; n > 0.
+int roundedDiv(long long a, long long n)
+{
+    const long long twice = 2 * a + n;
+    const long long den = 2 * n;
+    return static_cast<int>(twice >= 0 ? twice / den : -((-twice + den - 1) / den));
+}
+
+bool inside(const QImage &image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height();
+}
+
+// Whether the centre of the pixel at half-pixel offsets (dx2, dy2) from the centre of a
+// w x h box lies strictly inside the ellipse inscribed in that box.
+bool inEllipse(long long dx2, long long dy2, long long w, long long h)
+{
+    if (w <= 0 || h <= 0)
+        return false;
+    return dx2 * dx2 * h * h + dy2 * dy2 * w * w < w * w * h * h;
+}
+
+} // namespace
+
+// ---- Canvas ----
+
+QRgb Canvas::pixel(int x, int y) const
+{
+    const QImage &image = std::as_const(m_bitmap).image();
+    if (!inside(image, x, y))
+        return Black;
+    return rowOf(image, y)[x];
+}
+
+void Canvas::setPixel(int x, int y, QRgb color)
+{
+    QImage &image = m_bitmap.image();
+    if (inside(image, x, y))
+        rowOf(image, y)[x] = color | Opaque;
+}
+
+void Canvas::ellipse(const Rect &r)
+{
+    QImage &image = m_bitmap.image();
+    const int w = r.width(), h = r.height();
+    if (w <= 0 || h <= 0 || image.isNull())
+        return;
+    // The outline is what lies inside r but not inside the ellipse of r shrunk by the pen
+    // width on every side; both ellipses share one centre.
+    const int pw = std::max(pen.width, 1);
+    const int innerW = w - 2 * pw, innerH = h - 2 * pw;
+    const bool fill = brush.style == BrushStyle::Solid;
+    const int y0 = std::max(r.top, 0), y1 = std::min(r.bottom, image.height());
+    const int x0 = std::max(r.left, 0), x1 = std::min(r.right, image.width());
+    for (int y = y0; y < y1; ++y) {
+        const long long dy2 = 2LL * (y - r.top) + 1 - h;
+        for (int x = x0; x < x1; ++x) {
+            const long long dx2 = 2LL * (x - r.left) + 1 - w;
+            if (!inEllipse(dx2, dy2, w, h))
+                continue;
+            if (!inEllipse(dx2, dy2, innerW, innerH))
+                paintPixel(image, x, y, pen.color, pen.mode);
+            else if (fill)
+                paintPixel(image, x, y, brush.color, pen.mode);
+        }
+    }
+}
+
+void Canvas::rectangle(const Rect &r)
+{
+    QImage &image = m_bitmap.image();
+    if (r.width() <= 0 || r.height() <= 0 || image.isNull())
+        return;
+    const int w = std::max(pen.width, 1);
+    const int innerLeft = std::min(r.left + w, r.right);
+    const int innerRight = std::max(r.right - w, innerLeft);
+    const int y0 = std::max(r.top, 0), y1 = std::min(r.bottom, image.height());
+    for (int y = y0; y < y1; ++y) {
+        if (y < r.top + w || y >= r.bottom - w) {
+            paintSpan(image, y, r.left, r.right, pen.color, pen.mode);
+            continue;
+        }
+        paintSpan(image, y, r.left, innerLeft, pen.color, pen.mode);
+        if (brush.style == BrushStyle::Solid)
+            paintSpan(image, y, innerLeft, innerRight, brush.color, pen.mode);
+        paintSpan(image, y, innerRight, r.right, pen.color, pen.mode);
+    }
+}
+
+void Canvas::fillRect(const Rect &r)
+{
+    QImage &image = m_bitmap.image();
+    const int y0 = std::max(r.top, 0), y1 = std::min(r.bottom, image.height());
+    for (int y = y0; y < y1; ++y)
+        paintSpan(image, y, r.left, r.right, brush.color, PenMode::Copy);
+}
+
+void Canvas::moveTo(int x, int y)
+{
+    m_penX = x;
+    m_penY = y;
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    const int x0 = m_penX, y0 = m_penY;
+    moveTo(x, y);
+    QImage &image = m_bitmap.image();
+    const int dx = x - x0, dy = y - y0;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    if (steps == 0 || image.isNull())
+        return;
+    // One point per step along the major axis, widened across it: the widening of
+    // neighbouring points never overlaps, so not-xor touches each pixel once.
+    // The width is centred on the ideal line, an even width leaning left / up, so a
+    // 2-pixel marker at the picture's last column still shows one column.
+    const int w = std::max(pen.width, 1);
+    const int lead = w / 2;
+    if (std::abs(dy) >= std::abs(dx)) {
+        const int sy = dy > 0 ? 1 : -1;
+        for (int i = 0; i < steps; ++i) {
+            const int px = x0 + roundedDiv(1LL * i * dx, steps) - lead;
+            paintSpan(image, y0 + i * sy, px, px + w, pen.color, pen.mode);
+        }
+    } else {
+        const int sx = dx > 0 ? 1 : -1;
+        for (int i = 0; i < steps; ++i) {
+            const int py = y0 + roundedDiv(1LL * i * dy, steps);
+            for (int k = 0; k < w; ++k)
+                paintPixel(image, x0 + i * sx, py - lead + k, pen.color, pen.mode);
+        }
+    }
+}
+
+void Canvas::copyRect(const Rect &dest, const Bitmap &source, const Rect &sourceRect)
+{
+    const int dw = dest.width(), dh = dest.height();
+    const int sw = sourceRect.width(), sh = sourceRect.height();
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || source.isEmpty() || m_bitmap.isEmpty())
+        return;
+    // Copying within one picture reads from a snapshot, so no pixel is read after it was
+    // overwritten.
+    const QImage src = &source == &m_bitmap ? source.image().copy() : QImage();
+    const QImage &from = src.isNull() ? source.image() : src;
+    QImage &image = m_bitmap.image();
+    const int x0 = std::max(dest.left, 0), x1 = std::min(dest.right, image.width());
+    const int y0 = std::max(dest.top, 0), y1 = std::min(dest.bottom, image.height());
+    for (int y = y0; y < y1; ++y) {
+        const int fy = sourceRect.top + int((2LL * (y - dest.top) + 1) * sh / (2LL * dh));
+        if (fy < 0 || fy >= from.height())
+            continue;
+        const QRgb *in = rowOf(from, fy);
+        QRgb *out = rowOf(image, y);
+        if (dw == sw) {
+            const int a = std::max(x0, dest.left - sourceRect.left);
+            const int b = std::min(x1, dest.left - sourceRect.left + from.width());
+            if (a < b)
+                std::memcpy(out + a, in + (a - dest.left + sourceRect.left),
+                            sizeof(QRgb) * (b - a));
+            continue;
+        }
+        for (int x = x0; x < x1; ++x) {
+            const int fx = sourceRect.left + int((2LL * (x - dest.left) + 1) * sw / (2LL * dw));
+            if (fx >= 0 && fx < from.width())
+                out[x] = in[fx];
+        }
+    }
+}
+
+void Canvas::transparentCopy(const Rect &dest, const Bitmap &source, const Rect &sourceRect,
+                             QRgb key)
+{
+    const QImage &from = source.image();
+    QImage &image = m_bitmap.image();
+    if (from.isNull() || image.isNull())
+        return;
+    const int w = std::min(dest.width(), sourceRect.width());
+    const int h = std::min(dest.height(), sourceRect.height());
+    // Offsets i into the copied block that fall inside both pictures.
+    const int i0 = std::max({0, -sourceRect.left, -dest.left});
+    const int i1 = std::min({w, from.width() - sourceRect.left, image.width() - dest.left});
+    const int j0 = std::max({0, -sourceRect.top, -dest.top});
+    const int j1 = std::min({h, from.height() - sourceRect.top, image.height() - dest.top});
+    if (i0 >= i1 || j0 >= j1)
+        return;
+    const QRgb keyBits = key & RgbBits;
+    const int n = i1 - i0;
+    for (int j = j0; j < j1; ++j) {
+        const QRgb *in = rowOf(from, sourceRect.top + j) + sourceRect.left + i0;
+        QRgb *out = rowOf(image, dest.top + j) + dest.left + i0;
+        for (int i = 0; i < n; ++i) {
+            const QRgb p = in[i];
+            out[i] = ((p & RgbBits) != keyBits) ? p : out[i];
+        }
+    }
+}
+
+// ---- Bitmap ----
+
+Bitmap::Bitmap() = default;
+
+Bitmap::Bitmap(int width, int height)
+{
+    setSize(width, height);
+}
+
+Bitmap::Bitmap(const Bitmap &other) : m_image(other.m_image.copy())
+{
+    m_canvas.pen = other.m_canvas.pen;
+    m_canvas.brush = other.m_canvas.brush;
+}
+
+Bitmap &Bitmap::operator=(const Bitmap &other)
+{
+    if (this != &other)
+        assign(other);
+    return *this;
+}
+
+void Bitmap::setSize(int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == this->width() && height == this->height())
+        return;
+    if (width == 0 || height == 0) {
+        release();
+        return;
+    }
+    QImage resized(width, height, QImage::Format_RGB32);
+    resized.fill(Black);
+    const int keepW = std::min(width, this->width());
+    const int keepH = std::min(height, this->height());
+    for (int y = 0; y < keepH; ++y)
+        std::memcpy(resized.scanLine(y), m_image.constScanLine(y), sizeof(QRgb) * keepW);
+    m_image = std::move(resized);
+}
+
+void Bitmap::loadFromFile(const QString &name)
+{
+    QImage loaded;
+    if (!loaded.load(resolveAssetPath(name), "BMP"))
+        throw FileOpenError(QStringLiteral("Cannot open file ") + name);
+    m_image = loaded.convertToFormat(QImage::Format_RGB32);
+}
+
+void Bitmap::assign(const Bitmap &other)
+{
+    const QImage &from = other.m_image;
+    if (from.isNull()) {
+        release();
+        return;
+    }
+    if (from.format() != QImage::Format_RGB32) {
+        m_image = from.convertToFormat(QImage::Format_RGB32);
+        return;
+    }
+    if (from.size() != m_image.size() || m_image.format() != QImage::Format_RGB32) {
+        m_image = from.copy();
+        return;
+    }
+    // bits() detaches only if someone took a shallow copy of our picture; normally the
+    // rows go straight into the buffer we already own.
+    uchar *out = m_image.bits();
+    const qsizetype outStride = m_image.bytesPerLine();
+    const qsizetype inStride = from.bytesPerLine();
+    const std::size_t rowBytes = sizeof(QRgb) * std::size_t(from.width());
+    if (outStride == inStride) {
+        std::memcpy(out, from.constBits(), std::size_t(inStride) * from.height());
+        return;
+    }
+    for (int y = 0; y < from.height(); ++y)
+        std::memcpy(out + outStride * y, from.constScanLine(y), rowBytes);
+}
