@@ -70,15 +70,19 @@ private slots:
     void smallPlanetKeepsExactMagenta()
     {
         const SystemState state;
-        const TypeImages images = fixtures::typeImages();
+        TypeImages images = fixtures::typeImages();
+        images.Saturn.canvas().brush.color = Magenta;
+        images.Saturn.canvas().fillRect(Rect{0, 0, 25, 50}); // the left half is outside
         auto planet = fixtures::planet(20, 500, PlanetTypes::Saturn);
         PlanetPlace(*planet, state, images);
         QCOMPARE(planet->ScreenRadius, 2);
         QCOMPARE(planet->Sprite.width(), 4);
         const std::set<QRgb> source = colours(images.Saturn);
-        for (QRgb c : colours(planet->Sprite))
-            QVERIFY(source.count(c));
-        QVERIFY(colours(planet->Sprite).count(Magenta)); // the corners lie in the border
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const QRgb c = planet->Sprite.image().pixel(x, y);
+                QVERIFY(x < 2 ? c == Magenta : c != Magenta && source.count(c));
+            }
     }
 
     void unknownTypeGetsAnInvisibleSprite()

@@ -6,8 +6,44 @@
 #include "render/scene.h"
 #include "sim/frametick.h"
 
+#include "model/systemops.h"
+#include "platform/random.h"
+
 #include <QtTest>
 #include <cmath>
+#include <cstdlib>
+
+// Every allocation of the process passes through here, so a test can count the ones made
+// between two points (Qt's pictures use malloc directly, operator new ends up here too).
+extern "C" {
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *pointer, std::size_t size);
+}
+
+namespace
+{
+bool countAllocations = false;
+int allocations = 0;
+} // namespace
+
+extern "C" void *malloc(std::size_t size)
+{
+    allocations += countAllocations;
+    return __libc_malloc(size);
+}
+
+extern "C" void *calloc(std::size_t count, std::size_t size)
+{
+    allocations += countAllocations;
+    return __libc_calloc(count, size);
+}
+
+extern "C" void *realloc(void *pointer, std::size_t size)
+{
+    allocations += countAllocations;
+    return __libc_realloc(pointer, size);
+}
 
 namespace
 {
@@ -158,6 +194,26 @@ private slots:
         const QRgb centre = scene.SceneBuffer.image().pixel(a.X, a.Y);
         QCOMPARE(qRed(centre), 30); // planet 2 (Mars, tag 30) covers planet 1
         QCOMPARE(drawnSunFrame(scene), 1);
+    }
+
+    void aRunningTickAllocatesNothing()
+    {
+        Random::setSeed(1);
+        SceneBitmaps scene = sceneBitmaps();
+        SystemState state;
+        const TypeImages images = fixtures::typeImages();
+        while (AppendNewPlanet(state, images))
+            ;
+        state.Paused = false;
+        AdvanceFrame(state, scene);
+
+        allocations = 0;
+        countAllocations = true;
+        for (int i = 0; i < 40; ++i)
+            AdvanceFrame(state, scene);
+        countAllocations = false;
+        QCOMPARE(allocations, 0);
+        QCOMPARE(state.SunFrame, 5);
     }
 };
 
