@@ -1,6 +1,7 @@
 #include "persist/savedfolder.h"
 #include "platform/assetpath.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -11,6 +12,10 @@ QString SavedFolder(const QString &startDir)
         return beside.absoluteFilePath();
     const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                         QStringLiteral("/Saved");
-    QDir().mkpath(own);
+    if (!QFileInfo(own).isDir() && QDir().mkpath(own) && beside.isDir()) {
+        const QDir examples(beside.absoluteFilePath());
+        for (const QString &name : examples.entryList({QStringLiteral("*.orv")}, QDir::Files))
+            QFile::copy(examples.filePath(name), QDir(own).filePath(name));
+    }
     return own;
 }

@@ -331,6 +331,30 @@ private slots:
         QVERIFY(QFileInfo(own).isDir());
         QCOMPARE(SavedFolder(start.path() + QStringLiteral("/missing")), own);
     }
+
+    // An installed program's Saved folder is read-only: the user's own folder starts with
+    // copies of its examples.
+    void userSavedFolderStartsWithTheExamples()
+    {
+        QTemporaryDir start;
+        const QString beside = start.filePath(QStringLiteral("Saved"));
+        QVERIFY(QDir().mkpath(beside));
+        QFile example(beside + QStringLiteral("/Example.orv"));
+        QVERIFY(example.open(QIODevice::WriteOnly));
+        example.write("0\r\n");
+        example.close();
+        QFile::setPermissions(beside, QFile::ReadOwner | QFile::ExeOwner);
+        if (QFileInfo(beside).isWritable()) {
+            QFile::setPermissions(beside, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("This user may write into read-only folders");
+        }
+        const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                            QStringLiteral("/Saved");
+        QDir(own).removeRecursively();
+        QCOMPARE(SavedFolder(start.path()), own);
+        QVERIFY(QFileInfo::exists(own + QStringLiteral("/Example.orv")));
+        QFile::setPermissions(beside, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 };
 
 QTEST_MAIN(TestDiskOptions)
