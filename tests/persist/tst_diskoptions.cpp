@@ -333,27 +333,22 @@ private slots:
     }
 
     // An installed program's Saved folder is read-only: the user's own folder starts with
-    // copies of its examples.
+    // copies of its examples, once.
     void userSavedFolderStartsWithTheExamples()
     {
-        QTemporaryDir start;
-        const QString beside = start.filePath(QStringLiteral("Saved"));
-        QVERIFY(QDir().mkpath(beside));
-        QFile example(beside + QStringLiteral("/Example.orv"));
-        QVERIFY(example.open(QIODevice::WriteOnly));
-        example.write("0\r\n");
-        example.close();
-        QFile::setPermissions(beside, QFile::ReadOwner | QFile::ExeOwner);
-        if (QFileInfo(beside).isWritable()) {
-            QFile::setPermissions(beside, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("This user may write into read-only folders");
+        QTemporaryDir examples;
+        for (const QString name : {"Example.orv", "Notes.txt"}) {
+            QFile file(examples.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
         }
         const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                             QStringLiteral("/Saved");
         QDir(own).removeRecursively();
-        QCOMPARE(SavedFolder(start.path()), own);
-        QVERIFY(QFileInfo::exists(own + QStringLiteral("/Example.orv")));
-        QFile::setPermissions(beside, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(UserSavedFolder(examples.path()), own);
+        QCOMPARE(QDir(own).entryList(QDir::Files), QStringList{"Example.orv"});
+        QVERIFY(QFile::remove(own + QStringLiteral("/Example.orv")));
+        QCOMPARE(UserSavedFolder(examples.path()), own);
+        QCOMPARE(QDir(own).entryList(QDir::Files), QStringList());
     }
 };
 
