@@ -291,6 +291,28 @@ private slots:
         QVERIFY(Form2->Animate1->isActive());
     }
 
+    // A redraw without its files reports each and still shows every value.
+    void redrawWithoutFiles()
+    {
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        setCurrentDir(empty.path());
+        system().TimeStep = Proportions::ClockClipThreshold + 1;
+        system().OrbitScale = 1.0L / (1.0L / system().OrbitScale - Proportions::RangeChange);
+
+        Form2->RedrawForm();
+        QCOMPARE(m_dialogs.errors, (QStringList{"Cannot open file Movie\\clock2.avi.",
+                                                "Cannot open file Images/Vdispl.bmp."}));
+        QCOMPARE(Form2->Edit1->text(), Proportions::timeStepText(system().TimeStep));
+        QCOMPARE(Form2->Edit3->text(), QStringLiteral("8183 км*E6"));
+        QCOMPARE(Form2->RangeScale.image().size(), QSize(361, 73));
+        const int x = Proportions::rangeMarkerX(system().OrbitScale);
+        const QImage &scale = Form2->RangeScale.image();
+        QVERIFY(scale.pixel(x - 1, 0) == scale.pixel(x, 72));
+        QVERIFY(scale.pixel(x, 36) != scale.pixel(x + 1, 36));
+        QCOMPARE(Form2->Image11->picture(), scale);
+    }
+
     void radiusScaleSequence()
     {
         QCOMPARE(hold(Form2->Image5, Form2->Edit2, 10),
