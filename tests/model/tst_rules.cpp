@@ -122,7 +122,7 @@ private slots:
         QTest::newRow("half turn is left of the sun") << Pi << 60.0L << 260 << 174;
         QTest::newRow("an orbit far beyond the scene stays far outside")
             << 0.0L << 1.0e30L << 1000000000 << 174;
-        QTest::newRow("and on the other side") << Pi << 1.0e30L << -1000000000 << 174;
+        QTest::newRow("and on the other side") << 0.0L << -1.0e30L << -1000000000 << 174;
     }
     void position()
     {
