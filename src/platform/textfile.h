@@ -44,6 +44,7 @@ public:
 private:
     QString m_target;
     QByteArray m_tempPath;
+    QByteArray m_buffer; // encoded lines not yet written
     int m_fd = -1;
 };
 

@@ -1,0 +1,131 @@
+#include "model/proportionadjust.h"
+
+#include "model/planetplace.h"
+#include "model/proportions.h"
+#include "model/rules.h"
+
+using namespace Proportions;
+
+void ProportionFlags::clearHeld()
+{
+    TimeDownHeld = TimeUpHeld = false;
+    RadiusScaleDownHeld = RadiusScaleUpHeld = false;
+    OrbitScaleDownHeld = OrbitScaleUpHeld = false;
+    AngleDownHeld = AngleUpHeld = false;
+}
+
+namespace
+{
+
+void finishTimeGroup(SystemState &state)
+{
+    for (int i = 1; i <= state.PlanetCount; ++i)
+        if (TPlanet *planet = state.planet(i))
+            planet->AngleStep = angleStepRule(planet->Speed, state.TimeStep, planet->Orbit);
+}
+
+void finishRadiusGroup(SystemState &state, const TypeImages &images)
+{
+    for (int i = 1; i <= state.PlanetCount; ++i) {
+        if (TPlanet *planet = state.planet(i)) {
+            planet->ScreenRadius = screenRadiusRule(state.RadiusScale, planet->Radius);
+            RebuildSprite(*planet, images);
+        }
+    }
+}
+
+void finishRangeGroup(SystemState &state)
+{
+    for (int i = 1; i <= state.PlanetCount; ++i) {
+        if (TPlanet *planet = state.planet(i)) {
+            planet->ScreenOrbit = screenOrbitRule(state.OrbitScale, planet->Orbit);
+            UpdatePosition(*planet);
+        }
+    }
+}
+
+void stepRange(SystemState &state, Extended change, ProportionsTickResult &result)
+{
+    if (!result.rangeText)
+        result.markerFrom = rangeMarkerX(state.OrbitScale);
+    state.OrbitScale = 1.0L / (1.0L / state.OrbitScale + change);
+    result.markerTo = rangeMarkerX(state.OrbitScale);
+    result.rangeText = true;
+}
+
+bool stepAngle(SystemState &state, Extended change)
+{
+    TPlanet *planet = state.activePlanet();
+    if (!planet)
+        return false;
+    planet->Angle = planet->Angle + change;
+    UpdatePosition(*planet);
+    return true;
+}
+
+} // namespace
+
+ProportionsTickResult ProportionsTick(SystemState &state, ProportionFlags &flags,
+                                      const TypeImages &images,
+                                      const std::function<void()> &stillRedraw)
+{
+    ProportionsTickResult result;
+    const auto redraw = [&stillRedraw] {
+        if (stillRedraw)
+            stillRedraw();
+    };
+
+    if (flags.TimeDownHeld && state.TimeStep > TimeStepLowerTest) {
+        state.TimeStep -= TimeStepChange;
+        result.timeText = flags.TimeStepChanged = true;
+    }
+    if (flags.TimeUpHeld && state.TimeStep < TimeStepUpperTest) {
+        state.TimeStep += TimeStepChange;
+        result.timeText = flags.TimeStepChanged = true;
+    }
+    if (flags.TimeStepChanged && !flags.TimeDownHeld && !flags.TimeUpHeld) {
+        result.clockClip = true;
+        finishTimeGroup(state);
+        flags.TimeStepChanged = false;
+    }
+
+    if (flags.RadiusScaleDownHeld && state.RadiusScale > RadiusScaleLowerTest) {
+        state.RadiusScale = state.RadiusScale - RadiusScaleChange;
+        result.radiusText = flags.RadiusScaleChanged = true;
+    }
+    if (flags.RadiusScaleUpHeld && state.RadiusScale < RadiusScaleUpperTest) {
+        state.RadiusScale = state.RadiusScale + RadiusScaleChange;
+        result.radiusText = flags.RadiusScaleChanged = true;
+    }
+    if (flags.RadiusScaleChanged && !flags.RadiusScaleDownHeld && !flags.RadiusScaleUpHeld) {
+        finishRadiusGroup(state, images);
+        if (state.Paused)
+            redraw();
+        flags.RadiusScaleChanged = false;
+    }
+
+    if (flags.OrbitScaleDownHeld && visibleRange(state.OrbitScale) > RangeLowerTest) {
+        stepRange(state, -RangeChange, result);
+        flags.OrbitScaleChanged = true;
+    }
+    if (flags.OrbitScaleUpHeld && visibleRange(state.OrbitScale) < RangeUpperTest) {
+        stepRange(state, RangeChange, result);
+        flags.OrbitScaleChanged = true;
+    }
+    if (flags.OrbitScaleChanged && !flags.OrbitScaleDownHeld && !flags.OrbitScaleUpHeld) {
+        finishRangeGroup(state);
+        if (state.Paused)
+            redraw();
+        flags.OrbitScaleChanged = false;
+    }
+
+    if (flags.AngleDownHeld && stepAngle(state, -AngleChange))
+        result.angleText = flags.AngleChanged = true;
+    if (flags.AngleUpHeld && stepAngle(state, AngleChange))
+        result.angleText = flags.AngleChanged = true;
+    if (flags.AngleChanged && !flags.AngleDownHeld && !flags.AngleUpHeld) {
+        redraw();
+        flags.AngleChanged = false;
+    }
+    return result;
+}

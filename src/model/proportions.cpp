@@ -1,0 +1,58 @@
+#include "model/proportions.h"
+
+namespace Proportions
+{
+
+QString timeStepText(int timeStep)
+{
+    return fixedText(timeStepYears(timeStep), 6, 3) + QStringLiteral(" лет");
+}
+
+QString clockClipName(int timeStep)
+{
+    return timeStep > ClockClipThreshold ? QStringLiteral("Movie\\clock2.avi")
+                                         : QStringLiteral("Movie\\clock1.avi");
+}
+
+int radiusScalePixels(Extended radiusScale)
+{
+    return static_cast<int>(Round(radiusScale * 100.0L));
+}
+
+QString radiusScaleText(Extended radiusScale)
+{
+    return intText(radiusScalePixels(radiusScale)) + QStringLiteral(" пикселов");
+}
+
+Extended visibleRange(Extended orbitScale)
+{
+    return 1.0L / orbitScale * 315.0L;
+}
+
+QString visibleRangeText(Extended orbitScale)
+{
+    return intText(Round(visibleRange(orbitScale))) + QStringLiteral(" км*E6");
+}
+
+int rangeMarkerX(Extended orbitScale)
+{
+    constexpr Extended oneOverFullRange = 1.0L / 8283.0L;
+    return static_cast<int>(Round(visibleRange(orbitScale) * 325.0L * oneOverFullRange)) + 36;
+}
+
+int radiusPreviewRadius(Extended radiusScale)
+{
+    return static_cast<int>(Round(radiusScale * 22.0L));
+}
+
+Extended angleDegrees(Extended angle)
+{
+    return angle * OneOverPi * 180.0L;
+}
+
+QString angleText(Extended angle)
+{
+    return fixedText(angleDegrees(angle), 5, 2);
+}
+
+} // namespace Proportions

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/rules.h"
+#include "platform/numbers.h"
+#include <QString>
+
+// The values and texts the Proportions window shows for the view's proportions, and the
+// limits and steps of its buttons. The window computes nothing itself: every figure it
+// shows comes from here.
+
+namespace Proportions
+{
+
+inline constexpr int TimeStepChange = 1577880;           // 0.05 year of 365.25 days, per tick
+inline constexpr Extended TimeStepLowerTest = 126230.4L; // a down step only above 0.004 year
+inline constexpr int TimeStepUpperTest = 315576000;      // an up step only below 10 years
+inline constexpr int ClockClipThreshold = 157788000;     // above 5 years the fast clock runs
+
+inline constexpr Extended RadiusScaleChange = 0.05L;
+inline constexpr Extended RadiusScaleLowerTest = 0.1L;
+inline constexpr Extended RadiusScaleUpperTest = 1.0L;
+
+inline constexpr Extended RangeChange = 20.0L / 63.0L; // of 1 / OrbitScale: 100 in the range
+inline constexpr Extended RangeLowerTest = 183.0L;
+inline constexpr Extended RangeUpperTest = 8283.0L;
+
+inline constexpr Extended AngleChange = Pi / 180.0L; // one degree
+
+// The texts the angle field shows while the sun, which has no angle, is active.
+inline const QString NoAngleText = QStringLiteral("угла нет");       // after a redraw
+inline const QString NoAngleShownText = QStringLiteral("угла нету"); // when the window is shown
+
+// Time per frame tick in years (timeStepYears of the rules) as text: fixed-point, six
+// significant digits, three decimals, then " лет" ("0.254 лет" at the initial time step).
+QString timeStepText(int timeStep);
+
+// The clip the window's clock plays for a time step: the fast clock above five years.
+QString clockClipName(int timeStep);
+
+// Screen radius in pixels of a planet of 100 000 km, and its text ("25 пикселов").
+int radiusScalePixels(Extended radiusScale);
+QString radiusScaleText(Extended radiusScale);
+
+// The visible range V = (1 / orbitScale) * 315 in millions of km: the orbit radius drawn
+// 315 pixels beyond the 40-pixel offset. Its text is Round(V) then " км*E6".
+Extended visibleRange(Extended orbitScale);
+QString visibleRangeText(Extended orbitScale);
+
+// The x of the range marker on the 361-pixel range scale: Round(V * 325 * (1/8283)) + 36.
+int rangeMarkerX(Extended orbitScale);
+
+// Half the side of the Earth picture in the 45 x 45 radius preview: Round(radiusScale * 22).
+int radiusPreviewRadius(Extended radiusScale);
+
+// An angle in degrees, angle * (1/pi) * 180, and its text: fixed-point, five significant
+// digits, two decimals ("85.94" for 1.5 radians).
+Extended angleDegrees(Extended angle);
+QString angleText(Extended angle);
+
+} // namespace Proportions

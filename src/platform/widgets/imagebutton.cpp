@@ -1,0 +1,126 @@
+#include "platform/widgets/imagebutton.h"
+#include "platform/bitmap.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/imagecopy.h"
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace
+{
+// Screen readers see a picture button as a push button they can press.
+class ImageButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit ImageButtonAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Button)
+    {
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            static_cast<ImageButton *>(widget())->click();
+    }
+};
+
+QAccessibleInterface *imageButtonAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ImageButton") && object && object->isWidgetType())
+        return new ImageButtonAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+} // namespace
+
+ImageButton::ImageButton(QWidget *parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(imageButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void ImageButton::setPicture(const Bitmap &bitmap)
+{
+    copyImage(m_picture, bitmap.image());
+    update();
+}
+
+void ImageButton::setPicture(const QImage &image)
+{
+    m_picture = image;
+    update();
+}
+
+void ImageButton::setFill(bool fill)
+{
+    if (fill == m_fill)
+        return;
+    m_fill = fill;
+    if (QWidget *parent = parentWidget()) {
+        if (fill) {
+            parent->installEventFilter(this);
+            setGeometry(parent->rect());
+            lower();
+        } else {
+            parent->removeEventFilter(this);
+        }
+    }
+}
+
+bool ImageButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_fill && watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void ImageButton::click()
+{
+    Application::guard([this] {
+        if (onClick)
+            onClick();
+    });
+}
+
+void ImageButton::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(rect(), m_picture);
+}
+
+void ImageButton::mousePressEvent(QMouseEvent *event)
+{
+    const Qt::MouseButton button = event->button();
+    if (button == Qt::LeftButton)
+        m_leftDown = true;
+    Application::guard([&] {
+        if (onMouseDown)
+            onMouseDown(button);
+    });
+}
+
+void ImageButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    const Qt::MouseButton button = event->button();
+    const bool clicked =
+        button == Qt::LeftButton && m_leftDown && rect().contains(event->position().toPoint());
+    if (button == Qt::LeftButton)
+        m_leftDown = false;
+    // The click may open a modal box (and its loop) or even close the window; the mouse-up
+    // handler runs afterwards only if the control still exists.
+    QPointer<ImageButton> self(this);
+    if (clicked)
+        click();
+    if (!self)
+        return;
+    Application::guard([&] {
+        if (onMouseUp)
+            onMouseUp(button);
+    });
+}

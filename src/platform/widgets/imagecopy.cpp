@@ -1,0 +1,19 @@
+#include "platform/widgets/imagecopy.h"
+#include <cstring>
+
+void copyImage(QImage &target, const QImage &source)
+{
+    if (source.isNull()) {
+        target = QImage();
+        return;
+    }
+    if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32) {
+        copyImage(target, source.convertToFormat(QImage::Format_RGB32));
+        return;
+    }
+    if (target.size() != source.size() || target.format() != QImage::Format_RGB32)
+        target = QImage(source.size(), QImage::Format_RGB32);
+    const auto rowBytes = std::size_t(source.width()) * 4;
+    for (int y = 0; y < source.height(); ++y)
+        std::memcpy(target.scanLine(y), source.constScanLine(y), rowBytes);
+}

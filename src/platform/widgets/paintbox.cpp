@@ -1,0 +1,34 @@
+#include "platform/widgets/paintbox.h"
+#include "platform/bitmap.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/imagecopy.h"
+#include <QPainter>
+#include <QTimer>
+
+PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {}
+
+void PaintBox::present(const Bitmap &bitmap)
+{
+    copyImage(m_image, bitmap.image());
+    if (!m_painting)
+        update();
+}
+
+void PaintBox::paintEvent(QPaintEvent *)
+{
+    m_painting = true;
+    const auto failure = Application::attempt([this] {
+        if (onPaint)
+            onPaint();
+    });
+    m_painting = false;
+    // A message box must not open inside a paint event; it is shown once the paint is over,
+    // and a paint that keeps failing the same way is reported only once.
+    if (failure && failure != m_lastError)
+        QTimer::singleShot(0, this, [text = *failure] { Application::showError(text); });
+    m_lastError = failure;
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_image);
+}

@@ -1,0 +1,42 @@
+#include "platform/widgets/userdialogs.h"
+#include "platform/widgets/qtdialogs.h"
+#include <QFileInfo>
+#include <QStringList>
+
+namespace
+{
+UserDialogs *s_installed = nullptr;
+}
+
+UserDialogs &UserDialogs::instance()
+{
+    if (s_installed)
+        return *s_installed;
+    static QtDialogs qtDialogs;
+    return qtDialogs;
+}
+
+void UserDialogs::setInstance(UserDialogs *dialogs)
+{
+    s_installed = dialogs;
+}
+
+QString UserDialogs::qtFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString masks = parts.at(i + 1);
+        masks.replace(QLatin1Char(';'), QLatin1Char(' '));
+        entries << parts.at(i) + QStringLiteral(" (") + masks.simplified() + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+QString UserDialogs::withDefaultExtension(const QString &path, const QString &extension)
+{
+    if (path.isEmpty() || extension.isEmpty() ||
+        QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1Char('.') + extension;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// What a file dialog is asked for.
+struct FileDialogOptions {
+    // Entries "Description|*.ext", several joined by '|' ("Texts|*.txt|All|*.*").
+    QString filter;
+    // Added (with a dot) to a name typed without an extension, e.g. "orv".
+    QString defaultExtension;
+    QString initialDir;
+    bool hideReadOnly = true;   // no read-only check box (Qt's dialogs never show one)
+    bool pathMustExist = false; // the chosen file's folder must exist
+    // Existing files are replaced without a question and open dialogs accept names of
+    // files that do not exist; the caller reports what then goes wrong.
+};
+
+// Every message box and file dialog of the program goes through this interface. The Qt
+// implementation (QtDialogs) is the default; tests install a ScriptedDialogs.
+// Message boxes are titled with the application's title.
+class UserDialogs
+{
+public:
+    virtual ~UserDialogs() = default;
+
+    // A question with the question icon and the buttons Yes and No; true only for Yes.
+    virtual bool confirm(const QString &text) = 0;
+    virtual void error(const QString &text) = 0;
+    virtual void info(const QString &text) = 0;
+    // The chosen path, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> saveFileName(const FileDialogOptions &options) = 0;
+    virtual std::optional<QString> openFileName(const FileDialogOptions &options) = 0;
+
+    // The dialogs in use.
+    static UserDialogs &instance();
+    // Installs other dialogs (not owned); nullptr returns to the Qt dialogs.
+    static void setInstance(UserDialogs *dialogs);
+
+    // "Description|*.ext|..." as Qt writes filters: "Description (*.ext);;...".
+    static QString qtFilter(const QString &filter);
+    // The path with ".<extension>" added when its file name has no extension.
+    static QString withDefaultExtension(const QString &path, const QString &extension);
+};
