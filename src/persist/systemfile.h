@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/systemstate.h"
+#include "model/tplanet.h"
+#include "model/tsun.h"
+#include "platform/numbers.h"
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// The planet-system text file: one value per line, in a fixed order, code page 1251, each
+// line ending in CR LF. A file for N planets has 9 + 8 x N lines.
+
+// A planet's eight values as the file holds them.
+struct LoadedPlanet {
+    QString Name;
+    Extended Radius = 0.0L;
+    int Speed = 0;
+    Extended Mass = 0.0L;
+    QString PlanetType;
+    Extended Orbit = 0.0L;
+    Real48 Year;
+    Real48 Angle;
+
+    // Copies the eight values into a planet; its derived quantities are left to PlanetPlace.
+    void applyTo(TPlanet &planet) const;
+};
+
+// A system read completely from a file and checked, waiting to replace the live one.
+struct LoadedSystem {
+    Extended SimYears = 0.0L;
+    TSun Sun;
+    std::vector<LoadedPlanet> Planets; // planet 1 first
+    int ActivePlanet = 0;
+    Real48 OrbitScale;
+    Real48 RadiusScale;
+    int TimeStep = 0;
+};
+
+// Writes the system into a temporary file beside `path` and renames it over `path`, so a
+// failed save leaves an earlier file whole. Throws InOutError.
+void SaveSystemFile(const SystemState &state, const QString &path);
+
+// Reads and checks a whole file without touching the live system. Throws InOutError when the
+// file cannot be read, ConvertError for a line that is not a number of its kind, and
+// SystemFileError for values the program cannot hold or derive a placement from.
+LoadedSystem ReadSystemFile(const QString &path);
+LoadedSystem ParseSystemFile(const QByteArray &bytes);
