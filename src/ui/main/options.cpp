@@ -4,6 +4,7 @@
 #include "platform/widgets/clipplayer.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/userdialogs.h"
+#include "render/scene.h"
 #include "ui/proportions/tform2.h"
 
 void TForm1::Image15Click()
@@ -34,6 +35,9 @@ void TForm1::Image16Click()
         if (System.ActivePlanet > 0)
             Image2->setPicture(ButtonBitmaps[TypeButton]);
         showArrowPictures(false);
+        // The scene as the last running tick drew it, so the marker is drawn onto a scene
+        // without one even when no tick ran since the model was started.
+        composeScene(Scene, System);
         Marking(System.ActivePlanet);
     }
 }

@@ -68,11 +68,11 @@ public:
     enum ButtonPicture : int {
         PanelPlain = 0,        // type button shown inactive (sun active or model running)
         LeftArrow = 1,         // left arrow, released
-        LeftArrowPressed = 2,  //
+        LeftArrowPressed = 2,  // left arrow, pressed
         RightArrow = 3,        // right arrow, released
-        RightArrowPressed = 4, //
+        RightArrowPressed = 4, // right arrow, pressed
         TypeButton = 5,        // planet-type button, released
-        TypeButtonPressed = 6, //
+        TypeButtonPressed = 6, // planet-type button, pressed
         PauseRunning = 7,      // pause button while the model runs
         PausePaused = 8,       // pause button while the model is paused
         DiskRest = 9,          // disk button at rest
