@@ -326,6 +326,29 @@ private slots:
         QCOMPARE(clockFields(w), (QStringList{"000", "000", "000", "001", "014"}));
     }
 
+    void paintingPresentsOnlyWhilePaused()
+    {
+        QTemporaryDir empty;
+        MainWindowFixture f(empty.path());
+        TForm1 &w = *f.form;
+        const QImage before = f.screen();
+        Canvas &canvas = w.Scene.SceneBuffer.canvas();
+        canvas.brush.color = rgb(1, 2, 3);
+        canvas.fillRect(Rect{0, 0, 10, 10});
+
+        f.click(w.Image16);
+        const QImage running = f.screen();
+        canvas.fillRect(Rect{0, 0, 10, 10});
+        w.PaintBox1->repaint();
+        QCOMPARE(f.screen(), running);
+
+        f.click(w.Image16);
+        canvas.fillRect(Rect{0, 0, 10, 10});
+        w.PaintBox1->repaint();
+        QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
+        QVERIFY(f.screen() != before);
+    }
+
     void quitAsksFirst()
     {
         REQUIRE_ASSETS();
