@@ -65,6 +65,25 @@ private slots:
         QVERIFY(f.composedScene() != w.Scene.Backdrop.image()); // the sun is drawn
     }
 
+    // A maximized window is larger than the panel picture: the picture stays 1:1 at the
+    // top-left, under the fields and buttons placed on its captions, and green lies beyond.
+    void backgroundKeepsItsDesignSize()
+    {
+        QTemporaryDir empty;
+        MainWindowFixture f(empty.path());
+        const QImage design = QImage(QStringLiteral(":/pictures/main-background.png"))
+                                  .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(design.size(), QSize(800, 601));
+        f.form->resize(1100, 800);
+        const QImage shown = f.form->Image1->picture().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(1100, 800));
+        QCOMPARE(shown.copy(0, 0, 800, 601), design);
+        QCOMPARE(shown.pixel(1099, 799), Green);
+        QCOMPARE(shown.pixel(900, 100), Green);
+        QCOMPARE(shown.pixel(100, 700), Green);
+        QCOMPARE(f.form->Image1->geometry(), f.form->rect());
+    }
+
     void controlsSayWhatTheyDo_data()
     {
         QTest::addColumn<int>("control");

@@ -28,16 +28,16 @@ constexpr QRgb FieldText = rgb(255, 255, 0);
 constexpr QRgb PlaceholderGrey = rgb(64, 64, 64);
 
 // The pictures the window keeps with its layout (drawn into the program's resources).
-const QString BackgroundResource = QStringLiteral(":/pictures/main/background.bmp");
-const QString LeftArrowResource = QStringLiteral(":/pictures/main/left-arrow.bmp");
-const QString RightArrowResource = QStringLiteral(":/pictures/main/right-arrow.bmp");
-const QString LeftLockedResource = QStringLiteral(":/pictures/main/left-arrow-locked.bmp");
-const QString RightLockedResource = QStringLiteral(":/pictures/main/right-arrow-locked.bmp");
-const QString TypePanelResource = QStringLiteral(":/pictures/main/type-panel.bmp");
-const QString ClockResource = QStringLiteral(":/pictures/main/proportions.bmp");
-const QString PauseResource = QStringLiteral(":/pictures/main/pause.bmp");
-const QString DiskResource = QStringLiteral(":/pictures/main/disk.bmp");
-const QString QuitResource = QStringLiteral(":/pictures/main/quit.bmp");
+const QString BackgroundResource = QStringLiteral(":/pictures/main-background.png");
+const QString LeftArrowResource = QStringLiteral(":/pictures/main-arrow-left.png");
+const QString RightArrowResource = QStringLiteral(":/pictures/main-arrow-right.png");
+const QString LeftLockedResource = QStringLiteral(":/pictures/main-arrow-left-locked.png");
+const QString RightLockedResource = QStringLiteral(":/pictures/main-arrow-right-locked.png");
+const QString TypePanelResource = QStringLiteral(":/pictures/main-type.png");
+const QString ClockResource = QStringLiteral(":/pictures/main-proportions.png");
+const QString PauseResource = QStringLiteral(":/pictures/main-pause.png");
+const QString DiskResource = QStringLiteral(":/pictures/main-disk.png");
+const QString QuitResource = QStringLiteral(":/pictures/main-quit.png");
 
 QFont fieldFont()
 {
