@@ -368,6 +368,8 @@ private slots:
                                 << QStringLiteral("Terra №3");
         QTest::newRow("outside the code page")
             << true << QStringLiteral("Ra\u4E2D\u00E9x") << QStringLiteral("Rax");
+        QTest::newRow("line and file ends")
+            << false << QStringLiteral("Io\r\n\u001A\u0098") << QStringLiteral("Io\n\u0098");
     }
 
     void renaming()
@@ -385,7 +387,10 @@ private slots:
         }
         f.click(w.Image16); // renaming works while the model runs
         w.Edit1->selectAll();
-        typeText(w.Edit1, typed);
+        if (typed.contains(QLatin1Char('\r')))
+            w.Edit1->insert(typed); // as a paste does
+        else
+            typeText(w.Edit1, typed);
         QCOMPARE(w.Edit1->text(), kept);
         QCOMPARE(sun ? w.System.Sun.Name : w.System.planet(2)->Name, kept);
         QVERIFY(w.System.planet(1)->Name != kept);

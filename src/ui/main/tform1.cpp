@@ -50,10 +50,12 @@ QFont fieldFont()
     return font;
 }
 
-// Names typed into the name field are written to files in code page 1251, one per line.
+// Names are written to files in code page 1251, one per line: a carriage return would end
+// the line and the byte 26 the file. Neither can come from a file, so a name read from one
+// is shown as it is.
 bool isNameCharacter(QChar c)
 {
-    return isCp1251(c) && c.category() != QChar::Other_Control;
+    return isCp1251(c) && c != QLatin1Char('\r') && c != QChar(0x1A);
 }
 
 } // namespace
