@@ -97,10 +97,10 @@ void TForm1::buildLayout()
     Image8 = button(437, 92, 35, 20, "Speed up");
     Image9 = button(397, 126, 35, 20, "Radius down");
     Image10 = button(437, 127, 35, 20, "Radius up");
-    Image11 = button(246, 92, 35, 20, "Orbit follows the speed");
-    Image12 = button(287, 92, 35, 20, "Orbit follows the sun's mass");
-    Image14 = button(246, 126, 35, 20, "Year follows the speed");
-    Image13 = button(286, 126, 35, 20, "Year follows the sun's mass");
+    Image11 = button(246, 92, 35, 20, "Orbit down (locked)");
+    Image12 = button(287, 92, 35, 20, "Orbit up (locked)");
+    Image14 = button(246, 126, 35, 20, "Year down (locked)");
+    Image13 = button(286, 126, 35, 20, "Year up (locked)");
     for (ImageButton *locked : {Image11, Image12, Image13, Image14})
         locked->setEnabled(false);
     Image15 = button(639, 58, 40, 40, "Proportions");

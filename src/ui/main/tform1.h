@@ -153,6 +153,7 @@ private:
     // The eight hold and select arrows of the panel and the Proportions window's angle
     // buttons: locked while the model runs, released while it is paused.
     void showArrowPictures(bool locked);
+    // A hold button that reacts shows the picture and records whether it is held.
     void setPressed(ImageButton *button, int picture, bool *flag, bool held, bool reacts);
     void returnToStartDir();
 
