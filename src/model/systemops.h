@@ -18,5 +18,6 @@ TPlanet *AppendNewPlanet(SystemState &state, const TypeImages &images);
 
 // The model part of a new system: paused, no planets, the initial sun, scales and time step,
 // the sun active, sun frame and its counter at 1, the clock at 0 and the held flags cleared.
-// The backdrop, the first scene and the windows' fields are the callers' part.
+// The backdrop (RenewBackdrop), the first scene and the windows' fields are the callers' part;
+// it draws nothing at random, so it may run before or after the backdrop.
 void ResetSystem(SystemState &state);

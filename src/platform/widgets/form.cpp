@@ -37,6 +37,8 @@ QString Form::caption() const
 
 void Form::setClientSize(int width, int height)
 {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(width, height);
     applyFixedSize();
 }
@@ -131,6 +133,8 @@ int Form::showModal()
     if (m_modalLoop)
         return 0;
     m_modalResult = 0;
+    if (isVisible())
+        hide(); // the modality takes effect when the window is shown
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();

@@ -26,7 +26,7 @@ public:
     const QImage &picture() const { return m_picture; }
 
     // Keeps the control covering its parent's whole client area, behind the other controls
-    // (a window background).
+    // (a window background). Call it once the control has its parent.
     void setFill(bool fill);
 
     std::function<void(Qt::MouseButton)> onMouseDown;

@@ -1,0 +1,66 @@
+// The clock's display: the padded text and its five fields.
+
+#include "sim/clock.h"
+
+#include <QtTest>
+
+class TestClock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setDecimalSeparator(QLatin1Char('.')); }
+
+    void fields_data()
+    {
+        QTest::addColumn<Extended>("years");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("start") << 0.0L << QStringList{"000", "000", "000", "000", "000"};
+        QTest::newRow("first tick") << 0.2535047L << QStringList{"000", "000", "000", "000", "254"};
+        QTest::newRow("worked example")
+            << 1234.5678L << QStringList{"000", "000", "001", "234", "568"};
+        QTest::newRow("rounding carries")
+            << 999.9996L << QStringList{"000", "000", "001", "000", "000"};
+        QTest::newRow("sixteen characters")
+            << 999999999999.999L << QStringList{"999", "999", "999", "999", "999"};
+        QTest::newRow("loaded 2.5") << 2.5L << QStringList{"000", "000", "000", "002", "500"};
+    }
+    void fields()
+    {
+        QFETCH(Extended, years);
+        QFETCH(QStringList, fields);
+        const std::array<QString, 5> shown = ClockFieldsFor(years);
+        QCOMPARE(QStringList(shown.begin(), shown.end()), fields);
+    }
+
+    void textIsPaddedToSixteen()
+    {
+        QCOMPARE(ClockText(1234.5678L), QStringLiteral("000000001234.568"));
+        setDecimalSeparator(QLatin1Char(','));
+        QCOMPARE(ClockText(0.0L), QStringLiteral("000000000000,000"));
+        QCOMPARE(ClockFieldsFor(2.5L)[4], QStringLiteral("500"));
+    }
+
+    void longTextsAreCutAtTheSamePlaces()
+    {
+        const QString text = ClockText(1e13L);
+        QCOMPARE(text, QStringLiteral("10000000000000.000"));
+        const std::array<QString, 5> shown = ClockFields(text);
+        QCOMPARE(QStringList(shown.begin(), shown.end()),
+                 QStringList({"100", "000", "000", "000", "0.0"}));
+        for (const QString &field : ClockFieldsFor(1e20L))
+            QVERIFY(field.size() <= 3);
+    }
+
+    void shortTextsNeverReadPastTheEnd()
+    {
+        const std::array<QString, 5> shown = ClockFields(QStringLiteral("12345678"));
+        QCOMPARE(QStringList(shown.begin(), shown.end()),
+                 QStringList({"123", "456", "78", "", ""}));
+        for (const QString &field : ClockFields(QString()))
+            QVERIFY(field.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestClock)
+#include "tst_clock.moc"

@@ -1,0 +1,221 @@
+// The frame tick: pause, sun animation, clock, angle advance with its wrap, positions and
+// the composed scene.
+
+#include "../support/modelfixtures.h"
+#include "model/planetplace.h"
+#include "render/scene.h"
+#include "sim/frametick.h"
+
+#include "model/systemops.h"
+#include "platform/random.h"
+
+#include <QtTest>
+#include <cmath>
+#include <cstdlib>
+
+// Every allocation of the process passes through here, so a test can count the ones made
+// between two points (Qt's pictures use malloc directly, operator new ends up here too).
+extern "C" {
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *pointer, std::size_t size);
+}
+
+namespace
+{
+bool countAllocations = false;
+int allocations = 0;
+} // namespace
+
+extern "C" void *malloc(std::size_t size)
+{
+    allocations += countAllocations;
+    return __libc_malloc(size);
+}
+
+extern "C" void *calloc(std::size_t count, std::size_t size)
+{
+    allocations += countAllocations;
+    return __libc_calloc(count, size);
+}
+
+extern "C" void *realloc(void *pointer, std::size_t size)
+{
+    allocations += countAllocations;
+    return __libc_realloc(pointer, size);
+}
+
+namespace
+{
+
+Bitmap filled(int w, int h, QRgb colour)
+{
+    Bitmap b(w, h);
+    b.canvas().brush.color = colour;
+    b.canvas().fillRect(Rect{0, 0, w, h});
+    return b;
+}
+
+// Sun frame k is a square of blue k, so the scene tells which frame was drawn.
+SceneBitmaps sceneBitmaps()
+{
+    SceneBitmaps scene;
+    scene.Backdrop = filled(720, 348, rgb(0, 0, 200));
+    scene.SceneBuffer = Bitmap(720, 348);
+    for (int k = 1; k <= 8; ++k)
+        scene.SunFrames[k] = filled(70, 70, rgb(0, 0, k));
+    return scene;
+}
+
+int drawnSunFrame(const SceneBitmaps &scene)
+{
+    return qBlue(scene.SceneBuffer.image().pixel(360, 174));
+}
+
+// The next 6-byte real above `value` (40-bit significand).
+Extended nextReal48Above(Extended value)
+{
+    int exponent = 0;
+    std::frexp(value, &exponent);
+    return Real48(value).value() + std::ldexp(1.0L, exponent - 40);
+}
+
+} // namespace
+
+class TestFrameTick : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pausedTickChangesNothing()
+    {
+        SceneBitmaps scene = sceneBitmaps();
+        SystemState state;
+        TPlanet &p = fixtures::add(state, fixtures::planet(30, 6400, PlanetTypes::Earth));
+        PlanetPlace(p, state, fixtures::typeImages());
+        composeScene(scene, state);
+        const QImage before = scene.SceneBuffer.image().copy();
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(!AdvanceFrame(state, scene));
+        QCOMPARE(state.SimYears, 0.0L);
+        QCOMPARE(state.SunFrame, 1);
+        QCOMPARE(state.SunFrameTicks, 1);
+        QCOMPARE(p.Angle.value(), 0.0L);
+        QCOMPARE(p.X, 405);
+        QCOMPARE(scene.SceneBuffer.image(), before);
+    }
+
+    void sunFramesChangeEverySecondTick()
+    {
+        SceneBitmaps scene = sceneBitmaps();
+        SystemState state;
+        state.Paused = false;
+        QList<int> drawn;
+        for (int i = 0; i < 19; ++i) {
+            QVERIFY(AdvanceFrame(state, scene));
+            drawn << drawnSunFrame(scene);
+            QVERIFY(state.SunFrameTicks == 1 || state.SunFrameTicks == 2);
+        }
+        QCOMPARE(drawn, QList<int>({1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 1, 1, 2, 2}));
+    }
+
+    void clockRunsWithoutPlanets()
+    {
+        SceneBitmaps scene = sceneBitmaps();
+        SystemState state;
+        state.Paused = false;
+        AdvanceFrame(state, scene);
+        QCOMPARE(Round(state.SimYears * 1e7L), 2535047LL);
+        AdvanceFrame(state, scene);
+        QCOMPARE(Round(state.SimYears * 1e7L), 5070094LL);
+    }
+
+    void angleWrap_data()
+    {
+        QTest::addColumn<Extended>("angle");
+        QTest::addColumn<Extended>("step");
+        QTest::addColumn<Extended>("expected");
+        QTest::addColumn<Extended>("tolerance");
+        QTest::newRow("2pi + 0.5 becomes 0.5") << TwoPi + 0.5L << 0.0L << 0.5L << 1e-11L;
+        QTest::newRow("7pi becomes pi") << 7 * Pi << 0.0L << Pi << 1e-11L;
+        QTest::newRow("2pi is not wrapped") << TwoPi << 0.0L << Real48(TwoPi).value() << 0.0L;
+        QTest::newRow("the step reaching 2pi is kept")
+            << TwoPi - 1.0L << 1.0L << Real48(TwoPi).value() << 0.0L;
+        QTest::newRow("just above 2pi wraps to almost 0")
+            << nextReal48Above(TwoPi) << 0.0L << 0.0L << 1e-11L;
+        QTest::newRow("negative angles are not wrapped") << -10.0L << 0.25L << -9.75L << 0.0L;
+        QTest::newRow("ordinary step") << 1.0L << 0.5L << 1.5L << 0.0L;
+    }
+    void angleWrap()
+    {
+        QFETCH(Extended, angle);
+        QFETCH(Extended, step);
+        QFETCH(Extended, expected);
+        QFETCH(Extended, tolerance);
+        TPlanet planet;
+        planet.Angle = angle;
+        planet.AngleStep = step;
+        AdvanceAngle(planet);
+        QVERIFY2(std::fabs(planet.Angle - expected) <= tolerance,
+                 qPrintable(QString::number(double(planet.Angle.value()), 'g', 17)));
+        QVERIFY(planet.Angle.value() == Real48(planet.Angle.value()).value());
+    }
+
+    void largestRealBelowTwoPiIsKept()
+    {
+        TPlanet planet;
+        planet.Angle = Real48(TwoPi);
+        QVERIFY(planet.Angle <= TwoPi);
+        QVERIFY(nextReal48Above(planet.Angle) > TwoPi);
+        const Extended kept = planet.Angle;
+        AdvanceAngle(planet);
+        QCOMPARE(planet.Angle.value(), kept);
+        AdvanceAngle(planet); // still no step: stays
+        QCOMPARE(planet.Angle.value(), kept);
+    }
+
+    void planetsMoveAndAreDrawnInOrder()
+    {
+        SceneBitmaps scene = sceneBitmaps();
+        SystemState state;
+        state.Paused = false;
+        const TypeImages images = fixtures::typeImages();
+        TPlanet &a = fixtures::add(state, fixtures::planet(30, 99900, PlanetTypes::Earth));
+        TPlanet &b = fixtures::add(state, fixtures::planet(30, 99900, PlanetTypes::Mars));
+        PlanetPlace(a, state, images);
+        PlanetPlace(b, state, images);
+        a.AngleStep = Pi / 2;
+        b.AngleStep = Pi / 2;
+        AdvanceFrame(state, scene);
+        QCOMPARE(a.Angle.value(), Real48(Pi / 2).value());
+        QCOMPARE(a.X, positionRule(a.Angle, a.ScreenOrbit).x);
+        QCOMPARE(a.Y, positionRule(a.Angle, a.ScreenOrbit).y);
+        QVERIFY(a.Y > 174);
+        const QRgb centre = scene.SceneBuffer.image().pixel(a.X, a.Y);
+        QCOMPARE(qRed(centre), 30); // planet 2 (Mars, tag 30) covers planet 1
+        QCOMPARE(drawnSunFrame(scene), 1);
+    }
+
+    void aRunningTickAllocatesNothing()
+    {
+        Random::setSeed(1);
+        SceneBitmaps scene = sceneBitmaps();
+        SystemState state;
+        const TypeImages images = fixtures::typeImages();
+        while (AppendNewPlanet(state, images))
+            ;
+        state.Paused = false;
+        AdvanceFrame(state, scene);
+
+        allocations = 0;
+        countAllocations = true;
+        for (int i = 0; i < 40; ++i)
+            AdvanceFrame(state, scene);
+        countAllocations = false;
+        QCOMPARE(allocations, 0);
+        QCOMPARE(state.SunFrame, 5);
+    }
+};
+
+QTEST_MAIN(TestFrameTick)
+#include "tst_frametick.moc"

@@ -1,0 +1,216 @@
+#include "platform/widgets/application.h"
+#include "platform/widgets/qtdialogs.h"
+#include "platform/widgets/scripteddialogs.h"
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The Qt dialogs are driven as a user would: keys on the message box, a name typed into
+// the file dialog's name field followed by Return.
+class TestUserDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void qtFilter_data();
+    void qtFilter();
+    void defaultExtension_data();
+    void defaultExtension();
+    void scriptedDialogsAnswerAndRecord();
+    void confirmCountsOnlyYes_data();
+    void confirmCountsOnlyYes();
+    void saveDialogAddsExtensionAndReplacesWithoutAsking();
+    void saveDialogRefusesAMissingFolder();
+    void openDialogTakesNamesOfMissingFiles();
+    void cancelGivesNothing();
+
+private:
+    // Runs action on the modal widget that shows up next.
+    template<class Widget> void whenShown(std::function<void(Widget *)> action);
+    void typeIntoFileDialog(const QString &text);
+};
+
+template<class Widget> void TestUserDialogs::whenShown(std::function<void(Widget *)> action)
+{
+    auto *poll = new QTimer(this);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, this, [poll, action] {
+        if (auto *widget = qobject_cast<Widget *>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            action(widget);
+        }
+    });
+    poll->start();
+}
+
+void TestUserDialogs::typeIntoFileDialog(const QString &text)
+{
+    whenShown<QFileDialog>([text](QFileDialog *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(text);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+void TestUserDialogs::qtFilter_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("one entry") << QStringLiteral("Планетарные системы (Orbivex - 2)|*.orv")
+                               << QStringLiteral("Планетарные системы (Orbivex - 2) (*.orv)");
+    QTest::newRow("two entries") << QStringLiteral("Systems|*.orv|All files|*.*")
+                                 << QStringLiteral("Systems (*.orv);;All files (*.*)");
+    QTest::newRow("two masks") << QStringLiteral("Texts|*.txt;*.log")
+                               << QStringLiteral("Texts (*.txt *.log)");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestUserDialogs::qtFilter()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, qt);
+    QCOMPARE(UserDialogs::qtFilter(filter), qt);
+}
+
+void TestUserDialogs::defaultExtension_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("added") << "/home/u/Saved/Sol"
+                           << "/home/u/Saved/Sol.orv";
+    QTest::newRow("kept") << "/home/u/Saved/Sol.txt"
+                          << "/home/u/Saved/Sol.txt";
+    QTest::newRow("dot in folder only") << "/home/u.v/Saved/Sol"
+                                        << "/home/u.v/Saved/Sol.orv";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestUserDialogs::defaultExtension()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, result);
+    QCOMPARE(UserDialogs::withDefaultExtension(path, QStringLiteral("orv")), result);
+}
+
+void TestUserDialogs::scriptedDialogsAnswerAndRecord()
+{
+    ScriptedDialogs dialogs;
+    UserDialogs::setInstance(&dialogs);
+    dialogs.answers = {true};
+    dialogs.paths = {QStringLiteral("/tmp/a.orv")};
+    UserDialogs &in = UserDialogs::instance();
+    QVERIFY(in.confirm(QStringLiteral("Do you really want to quit?")));
+    QVERIFY(!in.confirm(QStringLiteral("Again?"))); // no answer left: No
+    FileDialogOptions options;
+    options.defaultExtension = QStringLiteral("orv");
+    QCOMPARE(in.saveFileName(options), std::optional<QString>(QStringLiteral("/tmp/a.orv")));
+    QCOMPARE(in.openFileName(options), std::nullopt); // no path left: cancelled
+    in.error(QStringLiteral("File not found."));
+    QCOMPARE(dialogs.questions, (QStringList{QStringLiteral("Do you really want to quit?"),
+                                             QStringLiteral("Again?")}));
+    QCOMPARE(dialogs.errors, QStringList{QStringLiteral("File not found.")});
+    QCOMPARE(dialogs.saveDialogs.size(), std::size_t(1));
+    QCOMPARE(dialogs.openDialogs.front().defaultExtension, QStringLiteral("orv"));
+    UserDialogs::setInstance(nullptr);
+    QVERIFY(dynamic_cast<QtDialogs *>(&UserDialogs::instance()));
+}
+
+void TestUserDialogs::confirmCountsOnlyYes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Return is Yes") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape is No") << int(Qt::Key_Escape) << false;
+}
+
+void TestUserDialogs::confirmCountsOnlyYes()
+{
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.confirm(QStringLiteral("Do you want to create new planet?")), answer);
+    QCOMPARE(title, Application::title());
+    QCOMPARE(text, QStringLiteral("Do you want to create new planet?"));
+    QCOMPARE(icon, QMessageBox::Question);
+}
+
+void TestUserDialogs::saveDialogAddsExtensionAndReplacesWithoutAsking()
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("old.orv")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    FileDialogOptions options;
+    options.filter = QStringLiteral("Планетарные системы (Orbivex - 2)|*.orv");
+    options.defaultExtension = QStringLiteral("orv");
+    options.initialDir = dir.path();
+    options.pathMustExist = true;
+    QtDialogs dialogs;
+
+    typeIntoFileDialog(QStringLiteral("Sol"));
+    QCOMPARE(dialogs.saveFileName(options), std::optional<QString>(dir.filePath("Sol.orv")));
+
+    typeIntoFileDialog(QStringLiteral("old.orv")); // no question before replacing
+    QCOMPARE(dialogs.saveFileName(options), std::optional<QString>(dir.filePath("old.orv")));
+}
+
+void TestUserDialogs::saveDialogRefusesAMissingFolder()
+{
+    QTemporaryDir dir;
+    FileDialogOptions options;
+    options.defaultExtension = QStringLiteral("orv");
+    options.initialDir = dir.path();
+    options.pathMustExist = true;
+    QString warning;
+    typeIntoFileDialog(QStringLiteral("nofolder/Sol"));
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        warning = box->text();
+        // The dialog comes back for another name; the user gives up.
+        whenShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.saveFileName(options), std::nullopt);
+    QVERIFY(warning.contains(QStringLiteral("nofolder")));
+}
+
+void TestUserDialogs::openDialogTakesNamesOfMissingFiles()
+{
+    QTemporaryDir dir;
+    FileDialogOptions options;
+    options.filter = QStringLiteral("Планетарные системы (Orbivex-2)|*.orv");
+    options.defaultExtension = QStringLiteral("orv");
+    options.initialDir = dir.path();
+    typeIntoFileDialog(QStringLiteral("missing"));
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.openFileName(options), std::optional<QString>(dir.filePath("missing.orv")));
+}
+
+void TestUserDialogs::cancelGivesNothing()
+{
+    whenShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.openFileName(FileDialogOptions()), std::nullopt);
+}
+
+int main(int argc, char **argv)
+{
+    Application::prepare();
+    QApplication app(argc, argv);
+    TestUserDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_userdialogs.moc"
