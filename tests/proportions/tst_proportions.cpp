@@ -223,7 +223,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, timeStep);
         ImageButton *button = up ? Form2->Image4 : Form2->Image3;
-        const int pressed = up ? 4 : 2, released = up ? 3 : 1;
+        const int pressed = up ? TForm1::RightArrowPressed : TForm1::LeftArrowPressed;
+        const int released = up ? TForm1::RightArrow : TForm1::LeftArrow;
 
         QTest::mousePress(button, Qt::LeftButton);
         QVERIFY(showsButtonBitmap(button, pressed));
@@ -321,8 +322,8 @@ private slots:
         QCOMPARE(Form2->Edit2->text(), QStringLiteral("100 пикселов"));
         QCOMPARE(hold(Form2->Image5, Form2->Edit2, 30).last(), QStringLiteral("10 пикселов"));
         QCOMPARE(Form2->Edit2->text(), QStringLiteral("10 пикселов"));
-        QVERIFY(showsButtonBitmap(Form2->Image5, 1));
-        QVERIFY(showsButtonBitmap(Form2->Image2, 3));
+        QVERIFY(showsButtonBitmap(Form2->Image5, TForm1::LeftArrow));
+        QVERIFY(showsButtonBitmap(Form2->Image2, TForm1::RightArrow));
     }
 
     // Planets get their new size on release, and the paused scene is recomposed then.
@@ -408,7 +409,7 @@ private slots:
         const QImage scene = Form1->Scene.SceneBuffer.image().copy();
 
         QTest::mousePress(Form2->Image9, Qt::LeftButton);
-        QVERIFY(showsButtonBitmap(Form2->Image9, 4));
+        QVERIFY(showsButtonBitmap(Form2->Image9, TForm1::RightArrowPressed));
         for (int i = 0; i < 20; ++i) {
             Form2->Timer1->tick();
             QCOMPARE(Form2->Edit4->text(), Proportions::angleText(planet.Angle));
@@ -418,7 +419,7 @@ private slots:
         QCOMPARE((ScreenPoint{planet.X, planet.Y}), positionRule(planet.Angle, planet.ScreenOrbit));
 
         QTest::mouseRelease(Form2->Image9, Qt::LeftButton);
-        QVERIFY(showsButtonBitmap(Form2->Image9, 3));
+        QVERIFY(showsButtonBitmap(Form2->Image9, TForm1::RightArrow));
         QCOMPARE(Form1->Scene.SceneBuffer.image(), scene);
         Form2->Timer1->tick();
         QVERIFY(Form1->Scene.SceneBuffer.image() != scene);
@@ -435,25 +436,24 @@ private slots:
     void angleButtonsIdle_data()
     {
         QTest::addColumn<bool>("running");
-        QTest::addColumn<bool>("sunActive");
-        QTest::newRow("model running") << true << false;
-        QTest::newRow("sun active") << false << true;
+        QTest::newRow("model running") << true;
+        QTest::newRow("sun active") << false;
     }
 
     // Neither the angle nor the arrows' pictures change.
     void angleButtonsIdle()
     {
         QFETCH(bool, running);
-        QFETCH(bool, sunActive);
         TPlanet &planet = addActivePlanet();
         const Extended angle = planet.Angle;
-        if (running) {
-            system().Paused = false;
-            Form2->Image8->setPicture(Form1->LeftArrowLocked);
-            Form2->Image9->setPicture(Form1->RightArrowLocked);
-        }
-        if (sunActive)
+        if (running)
+            Form1->Image16Click();
+        else
             system().ActivePlanet = 0;
+        if (running) {
+            QCOMPARE(Form2->Image8->picture(), Form1->LeftArrowLocked.image());
+            QCOMPARE(Form2->Image9->picture(), Form1->RightArrowLocked.image());
+        }
         const QImage left = Form2->Image8->picture().copy();
         const QImage right = Form2->Image9->picture().copy();
         const QString text = Form2->Edit4->text();
@@ -473,6 +473,31 @@ private slots:
         QCOMPARE(Form2->Edit4->text(), text);
         QVERIFY(!Form2->Flags.AngleDownHeld && !Form2->Flags.AngleUpHeld);
         QVERIFY(!Form2->Flags.AngleChanged);
+
+        // Paused again with the planet active, the arrows work.
+        if (running)
+            Form1->Image16Click();
+        else
+            system().ActivePlanet = 1;
+        hold(Form2->Image9, Form2->Edit4, 1);
+        QVERIFY(Extended(planet.Angle) > angle);
+        QVERIFY(showsButtonBitmap(Form2->Image9, TForm1::RightArrow));
+    }
+
+    // While the model runs the other arrows still work; the planets take the new range on
+    // release, and the scene is left to the frame tick.
+    void scaleButtonsWorkWhileRunning()
+    {
+        TPlanet &planet = addActivePlanet();
+        Form1->Image16Click();
+        const QImage scene = Form1->Scene.SceneBuffer.image().copy();
+        hold(Form2->Image7, Form2->Edit3, 3);
+        QCOMPARE(Form2->Edit3->text(), QStringLiteral("7983 км*E6"));
+        QCOMPARE(Extended(planet.ScreenOrbit),
+                 Extended(screenOrbitRule(system().OrbitScale, planet.Orbit)));
+        QCOMPARE(Form1->Scene.SceneBuffer.image(), scene);
+        hold(Form2->Image3, Form2->Edit1, 1);
+        QCOMPARE(Form2->Edit1->text(), QStringLiteral("0.204 лет"));
     }
 
     // The arrows ignore which mouse button is used; the release always ends the hold.
@@ -498,14 +523,19 @@ private slots:
         QCOMPARE(Form2->Edit4->text(), Proportions::angleText(planet.Angle));
     }
 
+    // The main window's proportions button shows and hides the window; closing the window
+    // itself puts the button back to its hidden-window picture.
     void closingResetsProportionsButton()
     {
-        Form1->Image15->setPicture(Form1->ButtonBitmaps[14]);
-        Form2->show();
+        Form1->Image15Click();
+        QVERIFY(Form2->isVisible());
+        QVERIFY(showsButtonBitmap(Form1->Image15, TForm1::ClockShown));
         QVERIFY(Form2->close());
         QVERIFY(!Form2->isVisible());
-        QVERIFY(showsButtonBitmap(Form1->Image15, 13));
+        QVERIFY(showsButtonBitmap(Form1->Image15, TForm1::ClockHidden));
         QVERIFY(!Application::isTerminated());
+        Form1->Image15Click();
+        QVERIFY(Form2->isVisible());
     }
 
     // A new system runs the creation handler again: the window shows the reset scales, with
@@ -517,8 +547,9 @@ private slots:
         QTest::mousePress(Form2->Image5, Qt::LeftButton);
         Form2->Timer1->tick();
 
-        ResetSystem(system());
-        Form2->Recreate();
+        addActivePlanet();
+        Form2->show();
+        Form1->Restart();
         QVERIFY(!Form2->Flags.RadiusScaleDownHeld);
         QVERIFY(Form2->Flags.RadiusScaleChanged);
         QCOMPARE(Form2->Edit1->text(), QStringLiteral("0.254 лет"));

@@ -10,10 +10,8 @@
 namespace
 {
 
-// The main window's arrow pictures (ButtonBitmaps entries).
-constexpr int LeftReleased = 1, LeftPressed = 2, RightReleased = 3, RightPressed = 4;
-
-void hold(ImageButton *button, int picture, bool &held, bool value)
+// Shows one of the main window's arrow pictures and sets or clears the group's held flag.
+void hold(ImageButton *button, TForm1::ButtonPicture picture, bool &held, bool value)
 {
     button->setPicture(Form1->ButtonBitmaps[std::size_t(picture)]);
     held = value;
@@ -41,51 +39,51 @@ void TForm2::connectButtons()
 
 void TForm2::Image3MouseDown()
 {
-    hold(Image3, LeftPressed, Flags.TimeDownHeld, true);
+    hold(Image3, TForm1::LeftArrowPressed, Flags.TimeDownHeld, true);
 }
 void TForm2::Image3MouseUp()
 {
-    hold(Image3, LeftReleased, Flags.TimeDownHeld, false);
+    hold(Image3, TForm1::LeftArrow, Flags.TimeDownHeld, false);
 }
 void TForm2::Image4MouseDown()
 {
-    hold(Image4, RightPressed, Flags.TimeUpHeld, true);
+    hold(Image4, TForm1::RightArrowPressed, Flags.TimeUpHeld, true);
 }
 void TForm2::Image4MouseUp()
 {
-    hold(Image4, RightReleased, Flags.TimeUpHeld, false);
+    hold(Image4, TForm1::RightArrow, Flags.TimeUpHeld, false);
 }
 void TForm2::Image5MouseDown()
 {
-    hold(Image5, LeftPressed, Flags.RadiusScaleDownHeld, true);
+    hold(Image5, TForm1::LeftArrowPressed, Flags.RadiusScaleDownHeld, true);
 }
 void TForm2::Image5MouseUp()
 {
-    hold(Image5, LeftReleased, Flags.RadiusScaleDownHeld, false);
+    hold(Image5, TForm1::LeftArrow, Flags.RadiusScaleDownHeld, false);
 }
 void TForm2::Image2MouseDown()
 {
-    hold(Image2, RightPressed, Flags.RadiusScaleUpHeld, true);
+    hold(Image2, TForm1::RightArrowPressed, Flags.RadiusScaleUpHeld, true);
 }
 void TForm2::Image2MouseUp()
 {
-    hold(Image2, RightReleased, Flags.RadiusScaleUpHeld, false);
+    hold(Image2, TForm1::RightArrow, Flags.RadiusScaleUpHeld, false);
 }
 void TForm2::Image7MouseDown()
 {
-    hold(Image7, LeftPressed, Flags.OrbitScaleDownHeld, true);
+    hold(Image7, TForm1::LeftArrowPressed, Flags.OrbitScaleDownHeld, true);
 }
 void TForm2::Image7MouseUp()
 {
-    hold(Image7, LeftReleased, Flags.OrbitScaleDownHeld, false);
+    hold(Image7, TForm1::LeftArrow, Flags.OrbitScaleDownHeld, false);
 }
 void TForm2::Image6MouseDown()
 {
-    hold(Image6, RightPressed, Flags.OrbitScaleUpHeld, true);
+    hold(Image6, TForm1::RightArrowPressed, Flags.OrbitScaleUpHeld, true);
 }
 void TForm2::Image6MouseUp()
 {
-    hold(Image6, RightReleased, Flags.OrbitScaleUpHeld, false);
+    hold(Image6, TForm1::RightArrow, Flags.OrbitScaleUpHeld, false);
 }
 
 // The angle pair turns the active planet, so it works only while the model is paused and a
@@ -99,13 +97,13 @@ bool TForm2::angleButtonsWork() const
 void TForm2::Image8MouseDown()
 {
     if (angleButtonsWork())
-        hold(Image8, LeftPressed, Flags.AngleDownHeld, true);
+        hold(Image8, TForm1::LeftArrowPressed, Flags.AngleDownHeld, true);
 }
 
 void TForm2::Image8MouseUp()
 {
     if (angleButtonsWork())
-        hold(Image8, LeftReleased, Flags.AngleDownHeld, false);
+        hold(Image8, TForm1::LeftArrow, Flags.AngleDownHeld, false);
     else
         Flags.AngleDownHeld = false;
 }
@@ -113,13 +111,13 @@ void TForm2::Image8MouseUp()
 void TForm2::Image9MouseDown()
 {
     if (angleButtonsWork())
-        hold(Image9, RightPressed, Flags.AngleUpHeld, true);
+        hold(Image9, TForm1::RightArrowPressed, Flags.AngleUpHeld, true);
 }
 
 void TForm2::Image9MouseUp()
 {
     if (angleButtonsWork())
-        hold(Image9, RightReleased, Flags.AngleUpHeld, false);
+        hold(Image9, TForm1::RightArrow, Flags.AngleUpHeld, false);
     else
         Flags.AngleUpHeld = false;
 }

@@ -149,7 +149,7 @@ void TForm2::FormShow()
 
 void TForm2::FormClose()
 {
-    Form1->Image15->setPicture(Form1->ButtonBitmaps[13]);
+    Form1->Image15->setPicture(Form1->ButtonBitmaps[TForm1::ClockHidden]);
 }
 
 void TForm2::applyClockClip()
