@@ -41,46 +41,57 @@ void TForm2::Image3MouseDown()
 {
     hold(Image3, TForm1::LeftArrowPressed, Flags.TimeDownHeld, true);
 }
+
 void TForm2::Image3MouseUp()
 {
     hold(Image3, TForm1::LeftArrow, Flags.TimeDownHeld, false);
 }
+
 void TForm2::Image4MouseDown()
 {
     hold(Image4, TForm1::RightArrowPressed, Flags.TimeUpHeld, true);
 }
+
 void TForm2::Image4MouseUp()
 {
     hold(Image4, TForm1::RightArrow, Flags.TimeUpHeld, false);
 }
+
 void TForm2::Image5MouseDown()
 {
     hold(Image5, TForm1::LeftArrowPressed, Flags.RadiusScaleDownHeld, true);
 }
+
 void TForm2::Image5MouseUp()
 {
     hold(Image5, TForm1::LeftArrow, Flags.RadiusScaleDownHeld, false);
 }
+
 void TForm2::Image2MouseDown()
 {
     hold(Image2, TForm1::RightArrowPressed, Flags.RadiusScaleUpHeld, true);
 }
+
 void TForm2::Image2MouseUp()
 {
     hold(Image2, TForm1::RightArrow, Flags.RadiusScaleUpHeld, false);
 }
+
 void TForm2::Image7MouseDown()
 {
     hold(Image7, TForm1::LeftArrowPressed, Flags.OrbitScaleDownHeld, true);
 }
+
 void TForm2::Image7MouseUp()
 {
     hold(Image7, TForm1::LeftArrow, Flags.OrbitScaleDownHeld, false);
 }
+
 void TForm2::Image6MouseDown()
 {
     hold(Image6, TForm1::RightArrowPressed, Flags.OrbitScaleUpHeld, true);
 }
+
 void TForm2::Image6MouseUp()
 {
     hold(Image6, TForm1::RightArrow, Flags.OrbitScaleUpHeld, false);
