@@ -1,5 +1,6 @@
 #include "model/rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 Extended orbitRule(Extended sunMass, int speed)
@@ -32,11 +33,23 @@ int screenRadiusRule(Extended radiusScale, Extended radius)
     return r == 0 ? 2 : r;
 }
 
+namespace
+{
+// A scene coordinate as an int. An orbit far beyond the scene (possible only from a
+// hand-edited file) is held at a distance that still lies far outside the scene, rather
+// than overflowing.
+int sceneCoordinate(Extended value)
+{
+    constexpr Extended Far = 1.0e9L;
+    return static_cast<int>(Round(std::clamp(value, -Far, Far)));
+}
+} // namespace
+
 ScreenPoint positionRule(Extended angle, Extended screenOrbit)
 {
     const Extended distance = screenOrbit + OrbitOffset;
-    return {static_cast<int>(Round(std::cos(angle) * distance + OrbitCentreX)),
-            static_cast<int>(Round(std::sin(angle) * distance + OrbitCentreY))};
+    return {sceneCoordinate(std::cos(angle) * distance + OrbitCentreX),
+            sceneCoordinate(std::sin(angle) * distance + OrbitCentreY)};
 }
 
 Extended timeStepYears(int timeStep)

@@ -1,6 +1,7 @@
 #include "persist/systemfile.h"
 
 #include "persist/systemfileerror.h"
+#include "model/rules.h"
 #include "platform/exceptions.h"
 #include "platform/textfile.h"
 #include <algorithm>
@@ -41,34 +42,22 @@ private:
     int m_line = 0;
 };
 
-// The placement rules, only to learn whether a loaded planet can be placed and later moved:
-// each quantity must be a finite value that its 6-byte real field can hold.
-constexpr Extended Pi = 3.14159265358979323846264338327950288L;
-
-bool fitsReal48(Extended value)
+// Whether a rule's result fits its 6-byte real field (the rules raise OverflowError when not).
+template<class Rule> bool fits(Rule rule)
 {
     try {
-        Real48::round(value);
+        rule();
         return true;
     } catch (const OverflowError &) {
         return false;
     }
 }
 
-Extended orbitRule(Extended sunMass, int speed)
-{
-    return 6.67e-11L * sunMass / speed / speed * 1e-9L;
-}
-
-Extended yearRule(Extended orbit, int speed)
-{
-    return 2.0L * Pi * orbit / speed * (1.0L / 3600.0L) * (1.0L / 24.0L) * (1.0L / 365.25L);
-}
-
-Extended angleStepRule(int speed, int timeStep, Extended orbit)
-{
-    return static_cast<Extended>(static_cast<long long>(speed) * timeStep) / orbit;
-}
+// A planet's radius and the radius scale decide the size of its sprite. The program's own
+// buttons keep radii at about 100 000 km and the scale at about 1; a hand-edited file may ask
+// for more, but not for sprites that would take the memory of a whole system.
+constexpr Extended MaxPlanetRadius = 200000.0L;
+constexpr int MaxScreenRadius = 250;
 
 void checkPlanet(const LoadedSystem &system, const LoadedPlanet &planet, int index)
 {
@@ -79,16 +68,25 @@ void checkPlanet(const LoadedSystem &system, const LoadedPlanet &planet, int ind
         throw refuse(QStringLiteral("has the speed 0 km/s, from which no orbit follows"));
     if (planet.Orbit == 0.0L)
         throw refuse(QStringLiteral("has the orbit 0 km, on which it cannot move"));
+    if (planet.Radius < 0.0L || planet.Radius > MaxPlanetRadius)
+        throw refuse(QStringLiteral("has the radius %1 km; a planet's radius lies between 0 and %2 km")
+                         .arg(generalText(planet.Radius), generalText(MaxPlanetRadius)));
+    if (std::abs(system.RadiusScale * planet.Radius * 0.001L) > MaxScreenRadius)
+        throw refuse(QStringLiteral("would be drawn larger than %1 pixels at the file's radius scale")
+                         .arg(2 * MaxScreenRadius));
 
     // The file's orbit places the planet now; the orbit rule takes over once its speed or
     // the sun's mass changes.
     const Extended ruleOrbit = orbitRule(system.Sun.Mass, planet.Speed);
-    const bool placeable = fitsReal48(angleStepRule(planet.Speed, system.TimeStep, planet.Orbit)) &&
-                           fitsReal48(system.OrbitScale * planet.Orbit * 1e-6L);
-    const bool movable = std::isfinite(ruleOrbit) && ruleOrbit != 0.0L &&
-                         fitsReal48(yearRule(ruleOrbit, planet.Speed)) &&
-                         fitsReal48(angleStepRule(planet.Speed, system.TimeStep, ruleOrbit)) &&
-                         fitsReal48(system.OrbitScale * ruleOrbit * 1e-6L);
+    const bool placeable = fits([&] {
+        angleStepRule(planet.Speed, system.TimeStep, planet.Orbit);
+        screenOrbitRule(system.OrbitScale, planet.Orbit);
+    });
+    const bool movable = std::isfinite(ruleOrbit) && ruleOrbit != 0.0L && fits([&] {
+        yearRule(ruleOrbit, planet.Speed);
+        angleStepRule(planet.Speed, system.TimeStep, ruleOrbit);
+        screenOrbitRule(system.OrbitScale, ruleOrbit);
+    });
     if (!placeable || !movable)
         throw refuse(QStringLiteral("has a speed and orbit that give no drawable orbit"));
 }
@@ -139,6 +137,9 @@ LoadedSystem parse(TextFileReader &reader)
     system.RadiusScale = lines.real48(QStringLiteral("the radius scale"));
     system.TimeStep = lines.integer();
 
+    if (system.RadiusScale < 0.0L)
+        throw SystemFileError(QStringLiteral("The radius scale %1 is below 0")
+                                  .arg(generalText(system.RadiusScale.value())));
     if (system.Sun.Mass == 0.0L)
         throw SystemFileError(QStringLiteral("The sun's mass is 0 kg; no planet can orbit it"));
     for (int i = 0; i < count; ++i)

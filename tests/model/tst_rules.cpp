@@ -120,6 +120,9 @@ private slots:
         QTest::newRow("x tie 361.5 goes to even") << 0.0L << -38.5L << 362 << 174;
         QTest::newRow("quarter turn is below the sun") << Pi / 2 << 60.0L << 360 << 274;
         QTest::newRow("half turn is left of the sun") << Pi << 60.0L << 260 << 174;
+        QTest::newRow("an orbit far beyond the scene stays far outside")
+            << 0.0L << 1.0e30L << 1000000000 << 174;
+        QTest::newRow("and on the other side") << 0.0L << -1.0e30L << -1000000000 << 174;
     }
     void position()
     {

@@ -302,6 +302,17 @@ void TestSystemFile::refusedFiles_data()
     QTest::newRow("orbit too large to draw")
         << with(11, "1E50") << false
         << "Planet 1 has a speed and orbit that give no drawable orbit";
+    QTest::newRow("radius beyond any planet")
+        << with(7, "300000") << false
+        << "Planet 1 has the radius 300000 km; a planet's radius lies between 0 and 200000 km";
+    QTest::newRow("negative radius")
+        << with(7, "-5") << false
+        << "Planet 1 has the radius -5 km; a planet's radius lies between 0 and 200000 km";
+    QTest::newRow("sprite too large at the file's scale")
+        << with(16, "20") << false
+        << "Planet 1 would be drawn larger than 500 pixels at the file's radius scale";
+    QTest::newRow("negative radius scale")
+        << with(16, "-0.25") << false << "The radius scale -0.25 is below 0";
     QTest::newRow("sun without mass")
         << with(4, "0") << false << "The sun's mass is 0 kg; no planet can orbit it";
 }

@@ -1,0 +1,131 @@
+#include "ui/main/tform1.h"
+
+#include "model/systemops.h"
+#include "platform/widgets/clipplayer.h"
+#include "platform/widgets/edit.h"
+#include "platform/widgets/imagebutton.h"
+#include "platform/widgets/userdialogs.h"
+#include "render/scene.h"
+#include "ui/main/paneltables.h"
+
+void TForm1::Image2MouseDown()
+{
+    if (System.Paused && System.ActivePlanet > 0)
+        Image2->setPicture(ButtonBitmaps[TypeButtonPressed]);
+}
+
+void TForm1::Image2MouseUp()
+{
+    if (System.Paused && System.ActivePlanet > 0)
+        Image2->setPicture(ButtonBitmaps[TypeButton]);
+}
+
+void TForm1::Image3MouseDown()
+{
+    if (System.Paused)
+        Image3->setPicture(ButtonBitmaps[LeftArrowPressed]);
+}
+
+void TForm1::Image3MouseUp()
+{
+    if (System.Paused)
+        Image3->setPicture(ButtonBitmaps[LeftArrow]);
+}
+
+void TForm1::Image4MouseDown()
+{
+    if (System.Paused)
+        Image4->setPicture(ButtonBitmaps[RightArrowPressed]);
+}
+
+void TForm1::Image4MouseUp()
+{
+    if (System.Paused)
+        Image4->setPicture(ButtonBitmaps[RightArrow]);
+}
+
+void TForm1::Image3Click()
+{
+    if (!System.Paused || System.ActivePlanet == 0)
+        return;
+    const int previous = System.ActivePlanet;
+    System.ActivePlanet -= 1;
+    Marking(previous);
+    Marking(System.ActivePlanet);
+    if (System.ActivePlanet == 0)
+        Image2->setPicture(ButtonBitmaps[PanelPlain]);
+    RedrawScreen();
+    FillPanel();
+}
+
+void TForm1::Image4Click()
+{
+    if (!System.Paused)
+        return;
+    const int previous = System.ActivePlanet;
+    if (previous >= MaxPlanets) {
+        UserDialogs::instance().info(
+            QStringLiteral("A planet system holds at most %1 planets.").arg(MaxPlanets));
+        return;
+    }
+    const int next = previous + 1;
+    if (System.planet(next)) {
+        System.ActivePlanet = next;
+        Marking(previous);
+        Marking(next);
+        RedrawScreen();
+        FillPanel();
+        return;
+    }
+    // While the question is open the active body stays a real one: the timers go on
+    // ticking behind the box and may read it.
+    if (!UserDialogs::instance().confirm(QStringLiteral("Do you want to create new planet?")))
+        return;
+    Marking(previous);
+    System.ActivePlanet = next;
+    PlanetCreate();
+    Marking(System.ActivePlanet);
+    RedrawScreen();
+    FillPanel();
+}
+
+void TForm1::PlanetCreate()
+{
+    const TPlanet *planet = AppendNewPlanet(System, TypeImages);
+    if (!planet)
+        return;
+    FillPanel();
+    addSprite(Scene.SceneBuffer, *planet);
+    RedrawScreen();
+}
+
+void TForm1::Image2Click()
+{
+    TPlanet *planet = System.activePlanet();
+    if (!planet || !System.Paused)
+        return;
+    const QString type = PanelTables::nextType(planet->PlanetType);
+    if (!type.isEmpty()) {
+        planet->PlanetType = type;
+        // The new picture fills the sprite at the size it has; the scene is not composed
+        // afresh, so the old picture shows where the new one is transparent.
+        const Bitmap *picture = TypeImages.forType(type);
+        Bitmap &sprite = planet->Sprite;
+        sprite.canvas().copyRect(Rect{0, 0, sprite.width(), sprite.height()}, *picture,
+                                 Rect{0, 0, 50, 50});
+        playClip(PanelTables::clipForType(type));
+    }
+    addSprite(Scene.SceneBuffer, *planet);
+    Animate1->setActive(true);
+    RedrawScreen();
+    reportClipFailure();
+}
+
+void TForm1::Edit1Change()
+{
+    const QString name = Edit1->text();
+    if (TPlanet *planet = System.activePlanet())
+        planet->Name = name;
+    else if (System.ActivePlanet == 0)
+        System.Sun.Name = name;
+}
