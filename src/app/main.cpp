@@ -35,15 +35,11 @@ int main(int argc, char **argv)
     Form1->showMaximized();
     const int code = app.run();
 
+    // Each window clears its program-wide reference when it goes.
     delete Form5;
     delete Form4;
     delete Form3;
     delete Form2;
     delete Form1;
-    Form5 = nullptr;
-    Form4 = nullptr;
-    Form3 = nullptr;
-    Form2 = nullptr;
-    Form1 = nullptr;
     return code;
 }

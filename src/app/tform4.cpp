@@ -20,6 +20,12 @@ TForm4::TForm4()
     Image1->onClick = [this] { Image1Click(); };
 }
 
+TForm4::~TForm4()
+{
+    if (Form4 == this)
+        Form4 = nullptr;
+}
+
 void TForm4::FormCreate()
 {
     ClickCount = 0;

@@ -12,6 +12,7 @@ class TForm4 : public Form
     Q_OBJECT
 public:
     TForm4();
+    ~TForm4() override;
 
     Panel *Panel1 = nullptr;
     ImageButton *Image1 = nullptr;

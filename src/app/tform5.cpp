@@ -96,6 +96,12 @@ TForm5::TForm5()
     setTabOrder(Memo3, BitBtn1);
 }
 
+TForm5::~TForm5()
+{
+    if (Form5 == this)
+        Form5 = nullptr;
+}
+
 int TForm5::textWidth(const Memo *memo)
 {
     const int scrollBar =

@@ -17,6 +17,7 @@ public:
     static constexpr int OkResult = 1;
 
     TForm5();
+    ~TForm5() override;
 
     Label *Label1 = nullptr; // "about"
     Memo *Memo1 = nullptr;

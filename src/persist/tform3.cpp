@@ -54,7 +54,11 @@ TForm3::TForm3()
     connectButton(Image6, BackButtonBitmaps, &TForm3::Image6MouseUp);
 }
 
-TForm3::~TForm3() = default;
+TForm3::~TForm3()
+{
+    if (Form3 == this)
+        Form3 = nullptr;
+}
 
 void TForm3::connectButton(ImageButton *button, std::array<Bitmap, 2> &pictures,
                            void (TForm3::*action)())
