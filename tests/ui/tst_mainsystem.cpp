@@ -2,7 +2,8 @@
 // options window calls them.
 
 #include "mainwindowfixture.h"
-#include "standinwindows.h"
+#include "persist/tform3.h"
+#include "ui/proportions/tform2.h"
 
 #include "platform/numbers.h"
 #include "platform/widgets/application.h"

@@ -2,7 +2,8 @@
 // rename bodies, pressed as a user presses them.
 
 #include "mainwindowfixture.h"
-#include "standinwindows.h"
+#include "persist/tform3.h"
+#include "ui/proportions/tform2.h"
 
 #include "model/planettypes.h"
 #include "platform/numbers.h"
