@@ -4,13 +4,13 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth xdotool imagemagick x11-apps x11-utils
   fonts-dejavu-core fonts-liberation
 )
 if [ "${1:-}" = "--with-extras" ]; then
-  packages+=(clang-14 libclang-rt-14-dev desktop-file-utils appstream)
+  packages+=(desktop-file-utils appstream)
 fi
 
 missing=()

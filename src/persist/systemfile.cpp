@@ -1,7 +1,8 @@
 #include "persist/systemfile.h"
 
-#include "persist/systemfileerror.h"
+#include "model/planetplace.h"
 #include "model/rules.h"
+#include "persist/systemfileerror.h"
 #include "platform/exceptions.h"
 #include "platform/textfile.h"
 #include <algorithm>
@@ -69,11 +70,13 @@ void checkPlanet(const LoadedSystem &system, const LoadedPlanet &planet, int ind
     if (planet.Orbit == 0.0L)
         throw refuse(QStringLiteral("has the orbit 0 km, on which it cannot move"));
     if (planet.Radius < 0.0L || planet.Radius > MaxPlanetRadius)
-        throw refuse(QStringLiteral("has the radius %1 km; a planet's radius lies between 0 and %2 km")
-                         .arg(generalText(planet.Radius), generalText(MaxPlanetRadius)));
+        throw refuse(
+            QStringLiteral("has the radius %1 km; a planet's radius lies between 0 and %2 km")
+                .arg(generalText(planet.Radius), generalText(MaxPlanetRadius)));
     if (std::abs(system.RadiusScale * planet.Radius * 0.001L) > MaxScreenRadius)
-        throw refuse(QStringLiteral("would be drawn larger than %1 pixels at the file's radius scale")
-                         .arg(2 * MaxScreenRadius));
+        throw refuse(
+            QStringLiteral("would be drawn larger than %1 pixels at the file's radius scale")
+                .arg(2 * MaxScreenRadius));
 
     // The file's orbit places the planet now; the orbit rule takes over once its speed or
     // the sun's mass changes.
@@ -83,10 +86,10 @@ void checkPlanet(const LoadedSystem &system, const LoadedPlanet &planet, int ind
         screenOrbitRule(system.OrbitScale, planet.Orbit);
     });
     const bool movable = std::isfinite(ruleOrbit) && ruleOrbit != 0.0L && fits([&] {
-        yearRule(ruleOrbit, planet.Speed);
-        angleStepRule(planet.Speed, system.TimeStep, ruleOrbit);
-        screenOrbitRule(system.OrbitScale, ruleOrbit);
-    });
+                             yearRule(ruleOrbit, planet.Speed);
+                             angleStepRule(planet.Speed, system.TimeStep, ruleOrbit);
+                             screenOrbitRule(system.OrbitScale, ruleOrbit);
+                         });
     if (!placeable || !movable)
         throw refuse(QStringLiteral("has a speed and orbit that give no drawable orbit"));
 }
@@ -198,4 +201,30 @@ LoadedSystem ParseSystemFile(const QByteArray &bytes)
 {
     TextFileReader reader = TextFileReader::fromBytes(bytes);
     return parse(reader);
+}
+
+void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded, const TypeImages &images)
+{
+    SystemState scales;
+    scales.OrbitScale = loaded.OrbitScale;
+    scales.RadiusScale = loaded.RadiusScale;
+    scales.TimeStep = loaded.TimeStep;
+    std::array<std::unique_ptr<TPlanet>, MaxPlanets + 1> planets;
+    const int count = std::min(int(loaded.Planets.size()), MaxPlanets);
+    for (int i = 1; i <= count; ++i) {
+        auto planet = std::make_unique<TPlanet>();
+        loaded.Planets[std::size_t(i - 1)].applyTo(*planet);
+        PlanetPlace(*planet, scales, images);
+        planets[std::size_t(i)] = std::move(planet);
+    }
+
+    state.releasePlanets();
+    state.Planets = std::move(planets);
+    state.PlanetCount = count;
+    state.SimYears = loaded.SimYears;
+    state.Sun = loaded.Sun;
+    state.ActivePlanet = std::clamp(loaded.ActivePlanet, 0, count);
+    state.OrbitScale = scales.OrbitScale;
+    state.RadiusScale = scales.RadiusScale;
+    state.TimeStep = scales.TimeStep;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/planettypes.h"
 #include "model/systemstate.h"
 #include "model/tplanet.h"
 #include "model/tsun.h"
@@ -46,3 +47,8 @@ void SaveSystemFile(const SystemState &state, const QString &path);
 // SystemFileError for values the program cannot hold or derive a placement from.
 LoadedSystem ReadSystemFile(const QString &path);
 LoadedSystem ParseSystemFile(const QByteArray &bytes);
+
+// Makes a checked system the live one: the new planets are made and placed (PlanetPlace) aside
+// first, so a failure there leaves `state` whole; then they, the sun, the clock, the active body,
+// the scales and the time step replace the old ones. Paused and the held flags stay as they are.
+void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded, const TypeImages &images);

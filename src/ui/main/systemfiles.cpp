@@ -1,6 +1,5 @@
 #include "ui/main/tform1.h"
 
-#include "model/planetplace.h"
 #include "model/systemops.h"
 #include "persist/systemfile.h"
 #include "platform/assetpath.h"
@@ -68,29 +67,8 @@ void TForm1::LoadSystem(const QString &path)
     }
     returnToStartDir();
 
-    // The new planets are made and placed aside, so a failure leaves the old system whole.
-    SystemState scales;
-    scales.OrbitScale = loaded.OrbitScale;
-    scales.RadiusScale = loaded.RadiusScale;
-    scales.TimeStep = loaded.TimeStep;
-    std::array<std::unique_ptr<TPlanet>, MaxPlanets + 1> planets;
-    const int count = int(loaded.Planets.size());
-    for (int i = 1; i <= count; ++i) {
-        auto planet = std::make_unique<TPlanet>();
-        loaded.Planets[std::size_t(i - 1)].applyTo(*planet);
-        PlanetPlace(*planet, scales, TypeImages);
-        planets[std::size_t(i)] = std::move(planet);
-    }
-
-    System.releasePlanets();
-    System.Planets = std::move(planets);
-    System.PlanetCount = count;
-    System.SimYears = loaded.SimYears;
-    System.Sun = loaded.Sun;
-    System.ActivePlanet = loaded.ActivePlanet;
-    System.OrbitScale = scales.OrbitScale;
-    System.RadiusScale = scales.RadiusScale;
-    System.TimeStep = scales.TimeStep;
+    // The new planets are placed aside first, so a failure leaves the old system whole.
+    ApplyLoadedSystem(System, loaded, TypeImages);
 
     ShowClock();
     if (!System.Paused)
