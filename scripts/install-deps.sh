@@ -8,9 +8,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth xdotool imagemagick x11-apps x11-utils
   fonts-dejavu-core fonts-liberation
+  desktop-file-utils appstream
 )
 if [ "${1:-}" = "--with-extras" ]; then
-  packages+=(clang-14 libclang-rt-14-dev desktop-file-utils appstream)
+  packages+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()
