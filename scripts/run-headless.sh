@@ -2,16 +2,17 @@
 # Runs the built program in a private X server (Xvfb) where no display is at hand: clicks
 # through the splash, creates three planets, sets the model running and saves a screenshot
 # of the main window, then quits the program and ends the server. Always ends on its own.
-# Usage: run-headless.sh [screenshot file, default build/screenshot.png]
+# Usage: run-headless.sh [screenshot file [build folder]]
+#   defaults: build/screenshot.png and build/, relative paths taken from the repository root
 set -u
 cd "$(dirname "$0")/.."
 root=$(pwd)
-build=$root/build
-shot=${1:-$build/screenshot.png}
-case $shot in /*) ;; *) shot=$root/$shot ;; esac
+absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac; }
+build=$(absolute "${2:-build}")
+shot=$(absolute "${1:-$build/screenshot.png}")
 log() { echo "run-headless: $*"; }
 fail() { echo "run-headless: $*" >&2; exit 1; }
-[ -x "$build/orbivex2" ] || fail "build/orbivex2 is missing: build the program first"
+[ -x "$build/orbivex2" ] || fail "$build/orbivex2 is missing: build the program first"
 
 # Every X client call is bounded, so a stuck server cannot keep the script waiting.
 xdo() { timeout 5 xdotool "$@"; }
@@ -39,6 +40,8 @@ export DISPLAY=$display
 unset QT_QPA_PLATFORM
 for _ in $(seq 100); do timeout 2 xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 timeout 2 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+# Another server that took the same number at the same moment would answer too.
+kill -0 "$xvfb" 2>/dev/null || fail "Xvfb could not take display $display"
 log "X server on $display"
 
 # Polls for a visible window whose name matches; prints its id.
