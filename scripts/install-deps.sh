@@ -8,11 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth xdotool imagemagick x11-apps x11-utils
   fonts-dejavu-core fonts-liberation
+  desktop-file-utils appstream
 )
-if [ "${1:-}" = "--with-extras" ]; then
-  packages+=(desktop-file-utils appstream)
-fi
-
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -14,6 +14,8 @@
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORBIVEX_APP_ID));
     EnterStartDir();
 
     const QString icon = QStringLiteral(":/pictures/icon.png");

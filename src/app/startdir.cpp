@@ -12,8 +12,20 @@ bool HasImagesFolder(const QString &folder)
     return false;
 }
 
+QString StartDirFor(const QString &workingDir, const QString &programDir)
+{
+    if (HasImagesFolder(workingDir))
+        return workingDir;
+    if (HasImagesFolder(programDir))
+        return programDir;
+    const QString installed =
+        QDir::cleanPath(QDir(programDir).absoluteFilePath(QStringLiteral("../share/orbivex2")));
+    if (HasImagesFolder(installed))
+        return installed;
+    return programDir;
+}
+
 void EnterStartDir()
 {
-    if (!HasImagesFolder(QDir::currentPath()))
-        QDir::setCurrent(QCoreApplication::applicationDirPath());
+    QDir::setCurrent(StartDirFor(QDir::currentPath(), QCoreApplication::applicationDirPath()));
 }

@@ -44,6 +44,37 @@ private slots:
         QCOMPARE(HasImagesFolder(dir.path()), found);
     }
 
+    // A tree laid out as a build or an installation would be; each path is made as a folder,
+    // and the program runs from "bin" while the working directory is "work".
+    void startDirForLayout_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("working directory with Images")
+            << QStringList{"work/Images", "bin/Images", "share/orbivex2/Images"} << "work";
+        QTest::newRow("build: Images beside the program")
+            << QStringList{"work", "bin/Images", "share/orbivex2/Images"} << "bin";
+        QTest::newRow("installed: Images in the data folder")
+            << QStringList{"work", "bin", "share/orbivex2/Images"} << "share/orbivex2";
+        QTest::newRow("installed, any case")
+            << QStringList{"work", "bin", "share/orbivex2/images"} << "share/orbivex2";
+        QTest::newRow("data folder without Images")
+            << QStringList{"work", "bin", "share/orbivex2/Movie"} << "bin";
+        QTest::newRow("nothing anywhere") << QStringList{"work", "bin"} << "bin";
+    }
+
+    void startDirForLayout()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        for (const QString &folder : folders)
+            QVERIFY(QDir(root.path()).mkpath(folder));
+        const QString found = StartDirFor(root.filePath("work"), root.filePath("bin"));
+        QCOMPARE(QDir(found).canonicalPath(), QDir(root.filePath(expected)).canonicalPath());
+    }
+
     void startsBesideTheProgramWhenTheWorkingDirectoryHasNoImages()
     {
         QTemporaryDir elsewhere;
