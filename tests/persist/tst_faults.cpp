@@ -226,7 +226,8 @@ private slots:
         QCOMPARE(m_dialogs.errors, QStringList());
         QVERIFY(snapshot() == saved);
         QCOMPARE(Form1->System.RadiusScale.value(), 0.375L);
-        QCOMPARE(Form1->System.planet(2)->Orbit, orbit);
+        // An extended value travels as 15 significant digits.
+        QCOMPARE(generalText(Form1->System.planet(2)->Orbit), generalText(orbit));
         QCOMPARE(contents(path), file);
     }
 };
