@@ -44,8 +44,8 @@ double BenchTimer::measure(const std::function<void()> &op, double batchMs, int 
             op();
         perOp.push_back(elapsedNs(start) / double(calls));
     }
-    std::nth_element(perOp.begin(), perOp.begin() + batches / 2, perOp.end());
-    return perOp[std::size_t(batches / 2)];
+    // The fastest batch: on a shared machine the slower ones measure the neighbours.
+    return *std::min_element(perOp.begin(), perOp.end());
 }
 
 void BenchTimer::add(const std::string &name, double nsPerOp, double targetRatio, double targetNs)

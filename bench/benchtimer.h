@@ -5,7 +5,7 @@
 #include <vector>
 
 // A small timer loop for steady per-operation figures: the operation is run in batches long
-// enough to swamp the clock's resolution, and the median batch gives the time per operation.
+// enough to swamp the clock's resolution, and the fastest batch gives the time per operation.
 // Every figure is also shown as a ratio to the plain copy of one scene's bytes, which makes
 // the table comparable between machines.
 class BenchTimer
