@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <math.h>
 
 Extended orbitRule(Extended sunMass, int speed)
 {
@@ -48,8 +49,12 @@ int sceneCoordinate(Extended value)
 ScreenPoint positionRule(Extended angle, Extended screenOrbit)
 {
     const Extended distance = screenOrbit + OrbitOffset;
-    return {sceneCoordinate(std::cos(angle) * distance + OrbitCentreX),
-            sceneCoordinate(std::sin(angle) * distance + OrbitCentreY)};
+    // Every planet, every tick: one argument reduction serves both, with the same results as
+    // separate cosine and sine.
+    Extended sine = 0.0L, cosine = 0.0L;
+    sincosl(angle, &sine, &cosine);
+    return {sceneCoordinate(cosine * distance + OrbitCentreX),
+            sceneCoordinate(sine * distance + OrbitCentreY)};
 }
 
 Extended timeStepYears(int timeStep)

@@ -60,6 +60,25 @@ int roundedDiv(long long a, long long n)
     return static_cast<int>(twice >= 0 ? twice / den : -((-twice + den - 1) / den));
 }
 
+// Four pixels at once; the comparison gives all-ones lanes where the key matched.
+using Pixels4 = QRgb __attribute__((vector_size(16)));
+
+// Copies n pixels, leaving out those whose RGB bits are keyBits.
+void keyedRow(QRgb *out, const QRgb *in, int n, QRgb keyBits)
+{
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Pixels4 p, o;
+        std::memcpy(&p, in + i, sizeof p);
+        std::memcpy(&o, out + i, sizeof o);
+        const Pixels4 keep = (p & RgbBits) == keyBits;
+        o = (p & ~keep) | (o & keep);
+        std::memcpy(out + i, &o, sizeof o);
+    }
+    for (; i < n; ++i)
+        out[i] = (in[i] & RgbBits) != keyBits ? in[i] : out[i];
+}
+
 bool inside(const QImage &image, int x, int y)
 {
     return x >= 0 && y >= 0 && x < image.width() && y < image.height();
@@ -239,14 +258,16 @@ void Canvas::transparentCopy(const Rect &dest, const Bitmap &source, const Rect 
         return;
     const QRgb keyBits = key & RgbBits;
     const int n = i1 - i0;
-    for (int j = j0; j < j1; ++j) {
-        const QRgb *in = rowOf(from, sourceRect.top + j) + sourceRect.left + i0;
-        QRgb *out = rowOf(image, dest.top + j) + dest.left + i0;
-        for (int i = 0; i < n; ++i) {
-            const QRgb p = in[i];
-            out[i] = ((p & RgbBits) != keyBits) ? p : out[i];
-        }
-    }
+    // The frame path lays 50 sprites a tick: the rows are reached by stride from one detach,
+    // and each row is one branch-free pass the compiler can widen.
+    const qsizetype inStride = from.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype outStride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRgb *in = reinterpret_cast<const QRgb *>(from.constBits()) +
+                     (sourceRect.top + j0) * inStride + sourceRect.left + i0;
+    QRgb *out =
+        reinterpret_cast<QRgb *>(image.bits()) + (dest.top + j0) * outStride + dest.left + i0;
+    for (int j = j0; j < j1; ++j, in += inStride, out += outStride)
+        keyedRow(out, in, n, keyBits);
 }
 
 // ---- Bitmap ----

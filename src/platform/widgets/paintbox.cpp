@@ -10,6 +10,10 @@ PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {}
 void PaintBox::present(const Bitmap &bitmap)
 {
     copyImage(m_image, bitmap.image());
+    // A picture that covers the whole box hides what lies under it, so a repaint of the box
+    // need not draw the window's background there first.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 m_image.width() >= width() && m_image.height() >= height());
     if (!m_painting)
         update();
 }
