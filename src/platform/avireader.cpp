@@ -50,7 +50,7 @@ struct Chunk {
 template<class Visit> void forEachChunk(const Span &list, Visit visit)
 {
     std::size_t at = 0;
-    while (list.size - at >= 8) {
+    while (at <= list.size && list.size - at >= 8) {
         Chunk chunk;
         std::memcpy(chunk.id, list.data + at, 4);
         const std::uint32_t declared = list.u32(at + 4);

@@ -90,6 +90,10 @@ void TestAviReader::refusesDamagedBytes_data()
     QTest::newRow("compressed frames") << patched(strf + 16, 1);
     QTest::newRow("frames larger than their chunks") << patched(strf + 8, 50);
     QTest::newRow("chunk size past the end") << patched(good.indexOf("hdrl") - 4, 0xfffffff0);
+    // Found by fuzzing: an odd-sized chunk whose pad byte lies past the end of its list.
+    QTest::newRow("pad byte past the list's end") << QByteArray::fromBase64(
+        "UklGRkABAABBVkkgTElTVMAAAABoZHJsYXZpaDkAAACghgFSSUZGQAEAAEFWSSBMSVNUtcAAAABoUklGRkABAABB"
+        "VkkgTElTVMAAAABkcmxhdmloOAAAAGg=");
     QTest::newRow("movi size past the end") << patched(movi - 4, 0xffffffff).left(movi + 30);
 }
 
