@@ -14,46 +14,11 @@ fail() { echo "run-cost: FAIL: $*"; exit 1; }
 example="$(dirname "$program")/Saved/Crowded system.orv"
 [ -f "$example" ] || fail "no example at $example"
 
-# --- the X server -------------------------------------------------------------------------
-display=""
-for n in $(seq 141 190); do
-  [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export DISPLAY=$display
-unset QT_QPA_PLATFORM
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+# --- the X server and the helpers shared with the other Xvfb scripts ------------------------
+. "$here/scripts/xvfb-harness.sh"
+xvfb_start 141 190 "$work/xvfb.log"
+trap 'harness_stop; rm -rf "$work"' EXIT
 
-wait_window() { # pattern [polls of 0.1 s] -> window id
-  local id
-  for _ in $(seq "${2:-100}"); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 100); do
-    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
-    sleep 0.1
-  done
-  return 1
-}
-click() { # window x y (client coordinates)
-  xdotool mousemove --window "$1" "$2" "$3" && sleep 0.05 && xdotool click 1 && sleep 0.15
-}
 cpu_ticks() { sed 's/^.*) //' "/proc/$app/stat" | awk '{print $12 + $13}'; }
 status_kb() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$app/status"; }
 
@@ -62,13 +27,7 @@ cd "$(dirname "$program")" || fail "no start folder"
 started=$(date +%s%N)
 "$program" >"$work/program.log" 2>&1 &
 app=$!
-splash=""
-for _ in $(seq 2000); do
-  splash=$(xdotool search --onlyvisible --name "^Form4$" 2>/dev/null | tail -n 1)
-  [ -n "$splash" ] && break
-  sleep 0.005
-done
-[ -n "$splash" ] || fail "the splash window did not appear"
+splash=$(wait_window "^Form4$" 2000 0.005) || fail "the splash window did not appear"
 splash_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 click "$splash" 167 128
 click "$splash" 167 128
@@ -79,13 +38,8 @@ main=$(wait_window "^Orbivex - 2\.$") || fail "the main window did not appear"
 click "$main" 738 78
 disk=$(wait_window "^Disk options$" 50) || fail "Disk options did not open"
 click "$disk" 111 144
-dialog=$(wait_window "Open|Открыт|Load" 50) || fail "no file dialog"
-sleep 0.6
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-sleep 0.2
-xdotool type --delay 10 "$example"
-sleep 0.2
-xdotool key Return
+dialog=$(type_into_file_dialog "$example") || fail "no file dialog"
+xdo key Return
 wait_gone "$dialog" || fail "the file dialog stayed open"
 click "$disk" 113 266
 wait_gone "$disk" || fail "Disk options stayed open"

@@ -9,53 +9,11 @@ rm -rf "$work" && mkdir -p "$work"
 log() { echo "e2e: $*"; }
 fail() { echo "e2e: FAIL: $*"; exit 1; }
 
-# --- the X server -------------------------------------------------------------------------
-display=""
-for n in $(seq 91 140); do
-  [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-export DISPLAY=$display
-unset QT_QPA_PLATFORM
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+# --- the X server and the helpers shared with the other Xvfb scripts ------------------------
+. "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb-harness.sh"
+xvfb_start 91 140 "$work/xvfb.log"
 
-# --- helpers ------------------------------------------------------------------------------
-# Polls until a visible window whose name matches the pattern exists; prints its id.
-wait_window() {
-  local pattern=$1 limit=${2:-100} id
-  for _ in $(seq "$limit"); do
-    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  local id=$1
-  for _ in $(seq 100); do
-    xdotool getwindowname "$id" >/dev/null 2>&1 || return 0
-    xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" || return 0
-    sleep 0.1
-  done
-  return 1
-}
-click() { # window x y (client coordinates)
-  xdotool mousemove --window "$1" "$2" "$3" && sleep 0.05 && xdotool click 1 && sleep 0.15
-}
-press_return() {
-  xdotool windowfocus --sync "$1" 2>/dev/null
-  xdotool key --clearmodifiers Return
-}
+# --- helpers of this test ----------------------------------------------------------------
 # Screenshots are of the whole screen; regions are given in the main window's client
 # coordinates and moved by the window's place on the screen (it may start off the edge).
 shot() { import -window root "$work/$2.png" 2>/dev/null || fail "screenshot $2"; }
@@ -72,23 +30,11 @@ differing() {
   convert "$work/$2.png" -crop "$where" +repage "$work/crop-b.png"
   compare -metric AE "$work/crop-a.png" "$work/crop-b.png" null: 2>&1 | cut -d' ' -f1
 }
-answer_question() { # answers Yes to the message box that must now be open
-  local box
-  box=$(wait_window "^Orbivex - 2$" 50) || fail "no question box"
-  press_return "$box"
-  wait_gone "$box" || fail "question box stayed open"
-}
-type_into_file_dialog() { # types a path into the file dialog that must now be open
+confirm_file_dialog() { # step path: types the path into the open file dialog and confirms
   local dialog
-  dialog=$(wait_window "Save|Open|Сохран|Открыт|Load" 50) || fail "no file dialog"
-  # Qt's own dialog gives its name field the focus once it is fully up.
-  sleep 0.6
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
-  sleep 0.2
-  xdotool type --delay 20 "$2"
-  sleep 0.2
+  dialog=$(type_into_file_dialog "$2") || fail "no file dialog ($1)"
   shot "$dialog" "dialog-$1"
-  xdotool key Return
+  xdo key Return
   wait_gone "$dialog" || fail "file dialog stayed open ($1)"
   log "$1: typed $2"
 }
@@ -103,10 +49,9 @@ app=$!
 started=$(date +%s%N)
 splash=$(wait_window "^Form4$" 100) || fail "the splash window did not appear"
 log "splash shown after $(( ($(date +%s%N) - started) / 1000000 )) ms"
-xdotool search --onlyvisible --name "^Orbivex - 2\.$" >/dev/null 2>&1 && fail "main window visible before the splash closed"
+xdo search --onlyvisible --name "^Orbivex - 2\.$" >/dev/null 2>&1 && fail "main window visible before the splash closed"
 click "$splash" 167 128
-xdotool getwindowname "$splash" >/dev/null 2>&1 && xwininfo -id "$splash" | grep -q IsViewable ||
-  fail "the first click closed the splash"
+is_visible "$splash" || fail "the first click closed the splash"
 click "$splash" 167 128
 wait_gone "$splash" || fail "the second click did not close the splash"
 main=$(wait_window "^Orbivex - 2\.$" 100) || fail "the main window did not appear"
@@ -162,7 +107,7 @@ first="$work/three planets.orv"
 second="$work/three planets again.orv"
 disk=$(click "$main" 738 78; wait_window "^Disk options$" 50) || fail "Disk options did not open"
 click "$disk" 111 109
-type_into_file_dialog save "$first"
+confirm_file_dialog save "$first"
 [ -f "$first" ] || fail "the file was not saved"
 lines=$(grep -c $'\r$' "$first")
 total=$(wc -l <"$first")
@@ -174,9 +119,9 @@ wait_gone "$disk" || fail "Disk options stayed open after a new system"
 log "new system made"
 disk=$(click "$main" 738 78; wait_window "^Disk options$" 50) || fail "Disk options did not open again"
 click "$disk" 111 144
-type_into_file_dialog load "$first"
+confirm_file_dialog load "$first"
 click "$disk" 111 109
-type_into_file_dialog save "$second"
+confirm_file_dialog save "$second"
 cmp -s "$first" "$second" || fail "the file saved after loading differs"
 log "loaded and saved again: byte-identical"
 click "$disk" 113 266
