@@ -2,11 +2,12 @@
 #include "app/tform4.h"
 #include "app/tform5.h"
 #include "persist/tform3.h"
+#include "platform/bitmap.h"
 #include "platform/widgets/application.h"
 #include "ui/main/tform1.h"
 #include "ui/proportions/tform2.h"
 #include <QApplication>
-#include <QFile>
+#include <QPixmap>
 #include <QIcon>
 
 // The program's entry: the five windows in their order (the first, the main window, owns the
@@ -18,9 +19,9 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(ORBIVEX_APP_ID));
     EnterStartDir();
 
-    const QString icon = QStringLiteral(":/pictures/icon.png");
-    if (QFile::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    const QImage icon = readPicture(QStringLiteral(":/pictures/icon.png"), "PNG");
+    if (!icon.isNull())
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
     Form1 = new TForm1;
     Form1->create();

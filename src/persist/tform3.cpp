@@ -1,6 +1,7 @@
 #include "persist/tform3.h"
 #include "app/tform5.h"
 #include "persist/savedfolder.h"
+#include "platform/bitmap.h"
 #include "platform/widgets/imagebutton.h"
 #include "ui/main/tform1.h"
 
@@ -12,7 +13,7 @@ namespace
 ImageButton *pictureButton(const QString &resource, const QString &accessibleName)
 {
     auto *button = new ImageButton;
-    button->setPicture(QImage(resource));
+    button->setPicture(readPicture(resource, "PNG"));
     button->setAccessibleName(accessibleName);
     return button;
 }

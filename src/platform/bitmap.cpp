@@ -3,6 +3,8 @@
 #include "platform/assetpath.h"
 #include "platform/exceptions.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -311,10 +313,20 @@ void Bitmap::setSize(int width, int height)
     m_image = std::move(resized);
 }
 
+QImage readPicture(const QString &path, const char *format)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 void Bitmap::loadFromFile(const QString &name)
 {
-    QImage loaded;
-    if (!loaded.load(resolveAssetPath(name), "BMP"))
+    const QImage loaded = readPicture(resolveAssetPath(name), "BMP");
+    if (loaded.isNull())
         throw FileOpenError(QStringLiteral("Cannot open file ") + name);
     m_image = loaded.convertToFormat(QImage::Format_RGB32);
 }

@@ -35,6 +35,11 @@ struct Brush {
 
 class Bitmap;
 
+// Reads a picture in the named format ("BMP", "PNG") from a file or a Qt resource. The format
+// is trusted rather than guessed, so no image-format plugin is loaded at start-up; a null
+// image when the file is missing or not a readable picture of that format.
+QImage readPicture(const QString &path, const char *format);
+
 // The drawing surface of one bitmap, with its pen and brush.
 // NOT-XOR turns each pixel under the pen into ~(pixel ^ pen colour) per channel, and
 // every pixel of one figure is touched once, so drawing a figure twice restores it.

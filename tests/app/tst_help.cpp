@@ -303,8 +303,13 @@ private slots:
     void okClosesWithTheOkResult()
     {
         TForm5 form;
-        QTimer::singleShot(0, &form, [&] { QTest::mouseClick(form.BitBtn1, Qt::LeftButton); });
+        bool iconShown = false;
+        QTimer::singleShot(0, &form, [&] {
+            iconShown = !form.BitBtn1->icon().isNull();
+            QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        });
         QCOMPARE(form.showModal(), TForm5::OkResult);
+        QVERIFY2(iconShown, "the OK button shows the standard OK icon");
         QVERIFY(!form.isVisible());
         QTimer::singleShot(0, &form, [&] { form.close(); });
         QCOMPARE(form.showModal(), 0);

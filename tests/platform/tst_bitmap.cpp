@@ -530,6 +530,35 @@ private slots:
         QCOMPARE(bitmap.image(), expected);
     }
 
+    void readPictureTrustsItsFormat_data()
+    {
+        QTest::addColumn<QByteArray>("savedAs");
+        QTest::addColumn<QByteArray>("readAs");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("BMP read as BMP") << QByteArray("BMP") << QByteArray("BMP") << true;
+        QTest::newRow("PNG read as PNG") << QByteArray("PNG") << QByteArray("PNG") << true;
+        QTest::newRow("PNG read as BMP") << QByteArray("PNG") << QByteArray("BMP") << false;
+        QTest::newRow("BMP read as PNG") << QByteArray("BMP") << QByteArray("PNG") << false;
+    }
+
+    // The named format is the only one tried, whatever the file holds.
+    void readPictureTrustsItsFormat()
+    {
+        QFETCH(QByteArray, savedAs);
+        QFETCH(QByteArray, readAs);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const Bitmap picture = noisy(7, 5, 3);
+        const QString path = dir.filePath("picture");
+        QVERIFY(picture.image().save(path, savedAs.constData()));
+        const QImage read = readPicture(path, readAs.constData());
+        QCOMPARE(!read.isNull(), loads);
+        if (loads)
+            QCOMPARE(read.convertToFormat(QImage::Format_RGB32), picture.image());
+        QVERIFY(readPicture(dir.filePath("missing"), readAs.constData()).isNull());
+    }
+
     void missingFileReportsItsName()
     {
         QTemporaryDir dir;

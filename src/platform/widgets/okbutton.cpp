@@ -5,11 +5,17 @@
 OkButton::OkButton(QWidget *parent) : QPushButton(parent)
 {
     setText(QStringLiteral("OK"));
-    setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(this, &QPushButton::clicked, this, [this] {
         Application::guard([this] {
             if (onClick)
                 onClick();
         });
     });
+}
+
+void OkButton::showEvent(QShowEvent *event)
+{
+    if (icon().isNull())
+        setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    QPushButton::showEvent(event);
 }

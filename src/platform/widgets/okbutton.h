@@ -10,4 +10,9 @@ class OkButton : public QPushButton
 public:
     explicit OkButton(QWidget *parent = nullptr);
     std::function<void()> onClick;
+
+protected:
+    // The style's icon is looked up the first time the button shows: finding it reads the
+    // icon theme, which start-up, with every window still hidden, can do without.
+    void showEvent(QShowEvent *event) override;
 };

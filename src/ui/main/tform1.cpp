@@ -2,6 +2,7 @@
 
 #include "model/systemops.h"
 #include "platform/assetpath.h"
+#include "platform/bitmap.h"
 #include "platform/cp1251.h"
 #include "platform/exceptions.h"
 #include "platform/random.h"
@@ -150,9 +151,9 @@ void TForm1::buildLayout()
 
     // The pictures kept with the layout; the loaded button pictures stand in for any that
     // are missing (FormCreate).
-    m_backgroundPicture = QImage(BackgroundResource);
+    m_backgroundPicture = readPicture(BackgroundResource, "PNG");
     const auto keep = [](ImageButton *b, const QString &resource) {
-        const QImage picture(resource);
+        const QImage picture = readPicture(resource, "PNG");
         if (!picture.isNull())
             b->setPicture(picture);
     };

@@ -1,6 +1,7 @@
 #include "ui/proportions/tform2.h"
 
 #include "model/proportions.h"
+#include "platform/bitmap.h"
 #include "platform/exceptions.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/clipplayer.h"
@@ -29,7 +30,7 @@ const QString RangeScaleFile = QStringLiteral("Images/Vdispl.bmp");
 // green shows through and every control still works.
 QImage storedPicture(const QString &name)
 {
-    return QImage(QStringLiteral(":/pictures/") + name);
+    return readPicture(QStringLiteral(":/pictures/") + name, "PNG");
 }
 
 // Small enough for the 12 and 13 pixel high fields, with Cyrillic letters.
