@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -13,9 +14,17 @@
 namespace
 {
 
+// A folder in memory where there is one: the file is rewritten for every input.
+QString temporaryTemplate()
+{
+    const QDir shm(QStringLiteral("/dev/shm"));
+    return QFileInfo(shm.path()).isWritable() ? shm.filePath(QStringLiteral("fuzz_bitmap-XXXXXX"))
+                        : QDir::temp().filePath(QStringLiteral("fuzz_bitmap-XXXXXX"));
+}
+
 const QString &picturePath()
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(temporaryTemplate());
     static const QString path = dir.filePath(QStringLiteral("Fuzz.bmp"));
     return path;
 }
