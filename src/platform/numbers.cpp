@@ -147,7 +147,12 @@ Real48 Real48::fromBytes(const std::array<std::uint8_t, 6> &bytes)
 
 long long Round(Extended value)
 {
-    return static_cast<long long>(std::nearbyint(value));
+    // The program never leaves the default rounding mode (to nearest, halves to even), so
+    // llrint rounds exactly like nearbyint, straight to an integer and without saving and
+    // restoring the floating-point environment: the frame tick rounds two coordinates per
+    // planet. A value beyond the range of long long gives LLONG_MIN instead of undefined
+    // behaviour.
+    return std::llrint(value);
 }
 
 QChar decimalSeparator()

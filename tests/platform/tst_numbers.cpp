@@ -1,6 +1,7 @@
 #include "platform/exceptions.h"
 #include "platform/numbers.h"
 #include <QTest>
+#include <limits>
 #include <cmath>
 
 // Number texts, the 6-byte real, Round and the text-to-number conversions.
@@ -220,6 +221,10 @@ void TestNumbers::round_data()
     QTest::newRow("-1.5") << -1.5L << -2LL;
     QTest::newRow("just below half") << 1.4999999999999999999L << 1LL;
     QTest::newRow("large") << 16731389800.4L << 16731389800LL;
+    QTest::newRow("-2.5") << -2.5L << -2LL;
+    QTest::newRow("just above half") << std::nextafter(2.5L, 3.0L) << 3LL;
+    QTest::newRow("2^62 and a half") << 4611686018427387904.5L << 4611686018427387904LL;
+    QTest::newRow("beyond long long") << 1.0e30L << std::numeric_limits<long long>::min();
 }
 
 void TestNumbers::round()
