@@ -133,6 +133,35 @@ private slots:
         QCOMPARE(positionRule(angle, screenOrbit), (ScreenPoint{x, y}));
     }
 
+    // The fast sine and cosine lands every planet on the pixel the library's functions give,
+    // over whole turns, on near and far orbits, and for angles beyond the fast path's range.
+    void positionAgreesWithTheLibrary()
+    {
+        const auto expected = [](Extended angle, Extended screenOrbit) {
+            const Extended distance = screenOrbit + OrbitOffset;
+            return ScreenPoint{int(std::llrint(cosl(angle) * distance + OrbitCentreX)),
+                               int(std::llrint(sinl(angle) * distance + OrbitCentreY))};
+        };
+        int checked = 0;
+        for (const Extended orbit : {0.0L, 3.25L, 57.0L, 333.3L, 4096.5L}) {
+            for (int step = 0; step <= 100000; ++step) {
+                const Extended angle = TwoPi * step / 100000;
+                const ScreenPoint got = positionRule(angle, orbit);
+                const ScreenPoint want = expected(angle, orbit);
+                if (got.x != want.x || got.y != want.y)
+                    QFAIL(qPrintable(QStringLiteral("angle %1, orbit %2")
+                                         .arg(double(angle), 0, 'g', 19)
+                                         .arg(double(orbit))));
+                ++checked;
+            }
+        }
+        for (const Extended angle : {0x1p62L, 1.0e20L, -3.0e25L}) {
+            QCOMPARE(positionRule(angle, 100.0L), expected(angle, 100.0L));
+            ++checked;
+        }
+        QCOMPARE(checked, 5 * 100001 + 3);
+    }
+
     void clockAdvancesByOneTimeStep()
     {
         QCOMPARE(Round(clockRule(0.0L, 8000000) * 1e7L), 2535047LL);
