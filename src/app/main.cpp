@@ -7,8 +7,8 @@
 #include "ui/main/tform1.h"
 #include "ui/proportions/tform2.h"
 #include <QApplication>
-#include <QPixmap>
 #include <QIcon>
+#include <QPixmap>
 
 // The program's entry: the five windows in their order (the first, the main window, owns the
 // planet system and the others reach it through Form1), the splash window, then the event loop.

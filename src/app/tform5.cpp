@@ -75,7 +75,8 @@ TForm5::TForm5()
     Memo1 = place(readOnlyMemo(QStringLiteral("About the program")), 2, 21, 165, 110);
     Image1 = place(new QLabel, 174, 16, 119, 121);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/portrait.png"), "PNG")));
+    Image1->setPixmap(
+        QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/portrait.png"), "PNG")));
     Image1->setAccessibleName(QStringLiteral("Portrait"));
     Label2 = place(captionLabel(HelpTexts::helpCaption()), 4, 130, 78, 19);
     Memo2 = place(readOnlyMemo(QStringLiteral("Help")), 2, 150, 298, 124);
