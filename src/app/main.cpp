@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/startdir.h"
 #include "ui/splash/tform4.h"
 #include "ui/help/tform5.h"
@@ -12,8 +13,11 @@
 
 // The program's entry: the five windows in their order (the first, the main window, owns the
 // planet system and the others reach it through Form1), the splash window, then the event loop.
+// The command line is answered first, before anything needs a display.
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
     Application app(argc, argv);
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORBIVEX_APP_ID));
