@@ -10,15 +10,15 @@ cd "$(dirname "$0")"
 ./scripts/build.sh
 (cd build && ctest --output-on-failure -j2 --timeout 600)
 
-# The sanitizer tree: the same tests, leaks included. The end-to-end runs, the install check
-# and the long soak tests stay in the normal tree.
+# The sanitizer tree: the same tests, leaks included. The end-to-end runs, the install check,
+# the package check and the long soak tests stay in the normal tree.
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 if [ ! -f build-asan/CMakeCache.txt ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fi
-asan_filter=(-E '^(e2e|install)_' -LE soak)
+asan_filter=(-E '^(e2e|install|package)_' -LE soak)
 mapfile -t asan_tests < <(cd build-asan && ctest -N "${asan_filter[@]}" | sed -n 's/^ *Test *#[0-9]*: *//p')
 cmake --build build-asan -j2 --target "${asan_tests[@]}"
 (cd build-asan &&

@@ -113,7 +113,10 @@ int main(int argc, char **argv)
 
     {
         const auto state = systemOf(loaded, MaxPlanets, form->TypeImages);
-        table.add("AdvanceFrame 50 planets", time([&] { AdvanceFrame(*state, scene); }));
+        table.add("AdvanceFrame + composeScene 50", time([&] {
+                      AdvanceFrame(*state);
+                      composeScene(scene, *state);
+                  }));
     }
 
     form->LoadSystem(crowded);

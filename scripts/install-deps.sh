@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-apps x11-utils
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream
+  dpkg-dev lintian
 )
 missing=()
 for p in "${packages[@]}"; do

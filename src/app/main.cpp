@@ -1,7 +1,8 @@
+#include "app/commandline.h"
 #include "app/startdir.h"
-#include "app/tform4.h"
-#include "app/tform5.h"
-#include "persist/tform3.h"
+#include "ui/splash/tform4.h"
+#include "ui/help/tform5.h"
+#include "ui/diskoptions/tform3.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/application.h"
 #include "ui/main/tform1.h"
@@ -12,8 +13,11 @@
 
 // The program's entry: the five windows in their order (the first, the main window, owns the
 // planet system and the others reach it through Form1), the splash window, then the event loop.
+// The command line is answered first, before anything needs a display.
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
     Application app(argc, argv);
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORBIVEX_APP_ID));

@@ -2,7 +2,6 @@
 
 #include "model/planetplace.h"
 #include "model/rules.h"
-#include "render/scene.h"
 
 #include <cmath>
 
@@ -33,18 +32,16 @@ void AdvanceAngle(TPlanet &planet)
     }
 }
 
-bool AdvanceFrame(SystemState &state, SceneBitmaps &scene)
+bool AdvanceFrame(SystemState &state)
 {
     if (state.Paused)
         return false;
     AdvanceSunFrame(state);
-    beginScene(scene, state.SunFrame);
     state.SimYears = clockRule(state.SimYears, state.TimeStep);
     for (int i = 1; i <= state.PlanetCount; ++i) {
         if (TPlanet *planet = state.planet(i)) {
             AdvanceAngle(*planet);
             UpdatePosition(*planet);
-            addSprite(scene.SceneBuffer, *planet);
         }
     }
     return true;

@@ -2,9 +2,9 @@
 
 #include "model/systemstate.h"
 #include "model/tplanet.h"
-#include "render/scenebitmaps.h"
 
-// The model part of one frame tick of the running model.
+// The model part of one frame tick of the running model: it changes the state only; the
+// window composes the scene from it afterwards.
 
 // The sun animation counter: every second running tick moves on to the next sun frame,
 // 8 wrapping to 1 (frames drawn: 1, 2, 2, 3, 3, ..., 8, 8, 1, ...).
@@ -16,8 +16,7 @@ void AdvanceSunFrame(SystemState &state);
 void AdvanceAngle(TPlanet &planet);
 
 // One tick: does nothing and returns false while paused. Otherwise, in this order: the sun
-// animation counter, SceneBuffer from Backdrop with the sun frame, the clock rule, and for
-// each planet in index order its angle, its position and its sprite drawn into the scene;
-// returns true. The window then shows the clock, the active planet's angle and presents the
-// scene. Allocates nothing.
-bool AdvanceFrame(SystemState &state, SceneBitmaps &scene);
+// animation counter, the clock rule, and for each planet in index order its angle and its
+// position; returns true. The window then composes the scene (composeScene), shows the clock
+// and the active planet's angle and presents the scene. Allocates nothing.
+bool AdvanceFrame(SystemState &state);

@@ -27,6 +27,9 @@ for f in "${examples[@]}"; do
   cmp -s "$build/Saved/$f" "$data/Saved/$f" || fail "example '$f' not installed"
 done
 [ -f "$data/LICENSE" ] || fail "LICENSE not installed"
+[ -f "$prefix/share/man/man1/orbivex2.1.gz" ] || fail "the manual page is not installed"
+zcat "$prefix/share/man/man1/orbivex2.1.gz" | grep -q '^\.SH OPTIONS' || fail "the manual page has no OPTIONS"
+[ -f "$prefix/share/doc/orbivex2/copyright" ] || fail "share/doc/orbivex2/copyright not installed"
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [ -f "$desktop" ] || fail "$id.desktop missing"
@@ -50,8 +53,11 @@ else
   log "desktop-file-validate not installed: skipped"
 fi
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
-  log "appstreamcli validate: ok"
+  # Pedantic: not even a notice may remain.
+  appstreamcli validate --no-net --pedantic "$metainfo" >"$work/appstream.log" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$work/appstream.log")"
+  grep -Eq '^[EWIP]: ' "$work/appstream.log" && fail "appstreamcli validate: $(cat "$work/appstream.log")"
+  log "appstreamcli validate --pedantic: ok"
 else
   log "appstreamcli not installed: skipped"
 fi

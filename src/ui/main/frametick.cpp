@@ -10,8 +10,9 @@
 
 void TForm1::Timer1Timer()
 {
-    if (m_released || !AdvanceFrame(System, Scene))
+    if (m_released || !AdvanceFrame(System))
         return;
+    composeScene(Scene, System);
     TimeUp();
     const TPlanet *planet = System.activePlanet();
     if (planet && Form2 && Form2->isVisible())

@@ -1,6 +1,6 @@
 #include "ui/main/tform1.h"
 
-#include "persist/tform3.h"
+#include "ui/diskoptions/tform3.h"
 #include "platform/widgets/clipplayer.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/userdialogs.h"

@@ -2,7 +2,7 @@
 // rename bodies, pressed as a user presses them.
 
 #include "mainwindowfixture.h"
-#include "persist/tform3.h"
+#include "ui/diskoptions/tform3.h"
 #include "ui/proportions/tform2.h"
 
 #include "model/planettypes.h"

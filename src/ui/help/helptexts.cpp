@@ -1,5 +1,5 @@
-#include "app/helptexts.h"
-#include "app/textwrap.h"
+#include "ui/help/helptexts.h"
+#include "ui/help/textwrap.h"
 #include "model/solarsystem.h"
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "persist/tform3.h"
-#include "app/tform5.h"
+#include "ui/diskoptions/tform3.h"
+#include "ui/help/tform5.h"
 #include "persist/savedfolder.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/imagebutton.h"

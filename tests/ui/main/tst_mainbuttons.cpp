@@ -2,7 +2,7 @@
 // disk buttons, and the frame tick with the clock, pressed and ticked as the program runs them.
 
 #include "mainwindowfixture.h"
-#include "persist/tform3.h"
+#include "ui/diskoptions/tform3.h"
 #include "ui/proportions/tform2.h"
 
 #include "model/planetplace.h"

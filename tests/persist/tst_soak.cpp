@@ -33,6 +33,15 @@ long residentKb()
     return -1;
 }
 
+// One frame tick as the main window runs it: the advance, then the scene composed.
+bool frame(SystemState &state, SceneBitmaps &scene)
+{
+    if (!AdvanceFrame(state))
+        return false;
+    composeScene(scene, state);
+    return true;
+}
+
 SceneBitmaps sceneBitmaps()
 {
     SceneBitmaps scene;
@@ -90,7 +99,7 @@ private slots:
         SceneBitmaps scene = sceneBitmaps();
 
         // One tick before measuring, so the first-use allocations are behind us.
-        QVERIFY(AdvanceFrame(state, scene));
+        QVERIFY(frame(state, scene));
         const long before = residentKb();
         QVERIFY(before > 0);
 
@@ -100,7 +109,7 @@ private slots:
         for (int i = 1; i <= MaxPlanets; ++i)
             previous[std::size_t(i)] = state.planet(i)->Angle;
         for (long tick = 0; tick < Ticks; ++tick) {
-            AdvanceFrame(state, scene);
+            frame(state, scene);
             bool wrapped = false;
             for (int i = 1; i <= MaxPlanets; ++i) {
                 const Extended angle = state.planet(i)->Angle;

@@ -1,4 +1,4 @@
-#include "app/tform4.h"
+#include "ui/splash/tform4.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/panel.h"

@@ -1,5 +1,5 @@
-// The frame tick: pause, sun animation, clock, angle advance with its wrap, positions and
-// the composed scene.
+// The frame tick as the main window runs it: the model's advance (pause, sun animation,
+// clock, angle advance with its wrap, positions), then the scene composed from it.
 
 #include "../support/modelfixtures.h"
 #include "model/planetplace.h"
@@ -76,6 +76,15 @@ SceneBitmaps sceneBitmaps()
     return scene;
 }
 
+// One frame tick: the advance, and the scene composed when the model moved.
+bool frame(SystemState &state, SceneBitmaps &scene)
+{
+    if (!AdvanceFrame(state))
+        return false;
+    composeScene(scene, state);
+    return true;
+}
+
 int drawnSunFrame(const SceneBitmaps &scene)
 {
     return qBlue(scene.SceneBuffer.image().pixel(360, 174));
@@ -105,7 +114,7 @@ private slots:
         composeScene(scene, state);
         const QImage before = scene.SceneBuffer.image().copy();
         for (int i = 0; i < 5; ++i)
-            QVERIFY(!AdvanceFrame(state, scene));
+            QVERIFY(!frame(state, scene));
         QCOMPARE(state.SimYears, 0.0L);
         QCOMPARE(state.SunFrame, 1);
         QCOMPARE(state.SunFrameTicks, 1);
@@ -121,7 +130,7 @@ private slots:
         state.Paused = false;
         QList<int> drawn;
         for (int i = 0; i < 19; ++i) {
-            QVERIFY(AdvanceFrame(state, scene));
+            QVERIFY(frame(state, scene));
             drawn << drawnSunFrame(scene);
             QVERIFY(state.SunFrameTicks == 1 || state.SunFrameTicks == 2);
         }
@@ -133,9 +142,9 @@ private slots:
         SceneBitmaps scene = sceneBitmaps();
         SystemState state;
         state.Paused = false;
-        AdvanceFrame(state, scene);
+        frame(state, scene);
         QCOMPARE(Round(state.SimYears * 1e7L), 2535047LL);
-        AdvanceFrame(state, scene);
+        frame(state, scene);
         QCOMPARE(Round(state.SimYears * 1e7L), 5070094LL);
     }
 
@@ -195,7 +204,7 @@ private slots:
         PlanetPlace(b, state, images);
         a.AngleStep = Pi / 2;
         b.AngleStep = Pi / 2;
-        AdvanceFrame(state, scene);
+        frame(state, scene);
         QCOMPARE(a.Angle.value(), Real48(Pi / 2).value());
         QCOMPARE(a.X, positionRule(a.Angle, a.ScreenOrbit).x);
         QCOMPARE(a.Y, positionRule(a.Angle, a.ScreenOrbit).y);
@@ -214,14 +223,14 @@ private slots:
         while (AppendNewPlanet(state, images))
             ;
         state.Paused = false;
-        AdvanceFrame(state, scene);
+        frame(state, scene);
 
         if (!ORBIVEX_COUNTS_ALLOCATIONS)
             QSKIP("allocations are not counted under AddressSanitizer");
         allocations = 0;
         countAllocations = true;
         for (int i = 0; i < 40; ++i)
-            AdvanceFrame(state, scene);
+            frame(state, scene);
         countAllocations = false;
         QCOMPARE(allocations, 0);
         QCOMPARE(state.SunFrame, 5);

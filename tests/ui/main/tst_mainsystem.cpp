@@ -2,7 +2,7 @@
 // options window calls them.
 
 #include "mainwindowfixture.h"
-#include "persist/tform3.h"
+#include "ui/diskoptions/tform3.h"
 #include "ui/proportions/tform2.h"
 
 #include "platform/numbers.h"

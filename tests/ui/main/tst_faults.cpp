@@ -1,6 +1,6 @@
 #include "model/systemops.h"
 #include "persist/systemfile.h"
-#include "persist/tform3.h"
+#include "ui/diskoptions/tform3.h"
 #include "platform/numbers.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/scripteddialogs.h"

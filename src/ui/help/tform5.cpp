@@ -1,5 +1,5 @@
-#include "app/tform5.h"
-#include "app/helptexts.h"
+#include "ui/help/tform5.h"
+#include "ui/help/helptexts.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"

@@ -1,4 +1,4 @@
-#include "app/textwrap.h"
+#include "ui/help/textwrap.h"
 #include <algorithm>
 #include <array>
 
