@@ -1,4 +1,5 @@
 #include "platform/bitmap.h"
+#include "platform/dirtyregion.h"
 #include "platform/exceptions.h"
 #include "platform/widgets/paintbox.h"
 #include "platform/widgets/scripteddialogs.h"
@@ -14,6 +15,9 @@ private slots:
     void paintDrawsThePresentedPicture();
     void presentDuringPaintTakesEffect();
     void paintFailureIsReportedOnceAfterThePaint();
+    void anUnchangedPictureIsNotCopiedAgain();
+    void aChangedRegionIsCopiedAndRepaintedAlone();
+    void aPictureChangedSinceAnotherKeyIsPresentedWhole();
 
 private:
     ScriptedDialogs m_dialogs;
@@ -89,6 +93,105 @@ void TestPaintBox::paintFailureIsReportedOnceAfterThePaint()
     QTRY_COMPARE(m_dialogs.errors, QStringList{QStringLiteral("Disk full.")});
     QTest::qWait(20);
     QCOMPARE(m_dialogs.errors.size(), 1);
+}
+
+namespace
+{
+
+// Collects the region of every paint event the box receives.
+class PaintRegions : public QObject
+{
+public:
+    explicit PaintRegions(QWidget *box) { box->installEventFilter(this); }
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+// A shown box of the picture's size, with its first paints behind it.
+void showBox(PaintBox &box, const Bitmap &picture)
+{
+    box.resize(picture.width(), picture.height());
+    box.present(picture);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+}
+
+DirtyRegion regionOf(const Rect &bounds, const Rect &r)
+{
+    DirtyRegion region;
+    region.reset(bounds);
+    region.add(r);
+    return region;
+}
+
+} // namespace
+
+void TestPaintBox::anUnchangedPictureIsNotCopiedAgain()
+{
+    PaintBox box;
+    Bitmap scene(60, 40);
+    scene.image().fill(qRgb(1, 2, 3));
+    showBox(box, scene);
+    PaintRegions regions(&box);
+    box.present(scene);
+    QCoreApplication::processEvents();
+    QCOMPARE(regions.paints, 0);
+    scene.canvas().setPixel(5, 5, qRgb(9, 9, 9));
+    box.present(scene);
+    QCoreApplication::processEvents();
+    QCOMPARE(regions.paints, 1);
+    QCOMPARE(box.image().pixel(5, 5), qRgb(9, 9, 9));
+}
+
+void TestPaintBox::aChangedRegionIsCopiedAndRepaintedAlone()
+{
+    PaintBox box;
+    Bitmap scene(60, 40);
+    scene.image().fill(qRgb(1, 2, 3));
+    showBox(box, scene);
+    const qint64 shown = scene.image().cacheKey();
+    scene.canvas().setPixel(10, 12, qRgb(200, 0, 0)); // inside the region
+    scene.canvas().setPixel(50, 30, qRgb(0, 200, 0)); // outside it, said to be unchanged
+    PaintRegions regions(&box);
+    box.present(scene, regionOf(Rect{0, 0, 60, 40}, Rect{8, 10, 20, 15}), shown);
+    QCOMPARE(box.image().pixel(10, 12), qRgb(200, 0, 0));
+    QCOMPARE(box.image().pixel(50, 30), qRgb(1, 2, 3));
+    QCoreApplication::processEvents();
+    QCOMPARE(regions.painted, QRegion(8, 10, 12, 5));
+    QCOMPARE(box.grab(QRect(10, 12, 1, 1)).toImage().pixel(0, 0), qRgb(200, 0, 0));
+    // The box now shows the picture at its new key: the next region builds on it.
+    const qint64 now = scene.image().cacheKey();
+    scene.canvas().setPixel(50, 30, qRgb(0, 0, 200));
+    box.present(scene, regionOf(Rect{0, 0, 60, 40}, Rect{50, 30, 51, 31}), now);
+    QCOMPARE(box.image().pixel(50, 30), qRgb(0, 0, 200));
+}
+
+void TestPaintBox::aPictureChangedSinceAnotherKeyIsPresentedWhole()
+{
+    PaintBox box;
+    Bitmap scene(60, 40);
+    scene.image().fill(qRgb(1, 2, 3));
+    showBox(box, scene);
+    scene.canvas().setPixel(50, 30, qRgb(0, 200, 0)); // changed, but not presented
+    const qint64 notShown = scene.image().cacheKey();
+    scene.canvas().setPixel(10, 12, qRgb(200, 0, 0));
+    PaintRegions regions(&box);
+    box.present(scene, regionOf(Rect{0, 0, 60, 40}, Rect{8, 10, 20, 15}), notShown);
+    QCOMPARE(box.image().pixel(10, 12), qRgb(200, 0, 0));
+    QCOMPARE(box.image().pixel(50, 30), qRgb(0, 200, 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(regions.painted, QRegion(0, 0, 60, 40));
 }
 
 QTEST_MAIN(TestPaintBox)
