@@ -1,39 +1,5 @@
 #include "platform/dirtyregion.h"
 
-#include <algorithm>
-
-bool isEmpty(const Rect &r)
-{
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
-Rect intersection(const Rect &a, const Rect &b)
-{
-    const Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                 std::min(a.bottom, b.bottom)};
-    return isEmpty(r) ? Rect{} : r;
-}
-
-Rect boundingRect(const Rect &a, const Rect &b)
-{
-    if (isEmpty(a))
-        return isEmpty(b) ? Rect{} : b;
-    if (isEmpty(b))
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
-long long area(const Rect &r)
-{
-    return isEmpty(r) ? 0 : 1LL * r.width() * r.height();
-}
-
-bool operator==(const Rect &a, const Rect &b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 void DirtyRegion::reset(const Rect &bounds)
 {
     m_bounds = ::isEmpty(bounds) ? Rect{} : bounds;
@@ -56,26 +22,67 @@ void DirtyRegion::add(const Rect &added)
     Rect r = intersection(added, m_bounds);
     if (::isEmpty(r))
         return;
-    // Merging can make the new box worth merging with a rectangle passed over before, so the
-    // search starts again after every merge; each merge removes one rectangle.
-    for (int i = 0; i < m_count;) {
+    // One pass, from the most recent rectangle back: a merged one goes to the end, where the
+    // next addition nearby meets it first. A merge can make the grown box worth merging with
+    // a rectangle the pass has left behind; tidy() catches those once all are added.
+    long long rArea = area(r);
+    for (int i = m_count - 1; i >= 0; --i) {
         const Rect &held = m_rects[std::size_t(i)];
-        const Rect both = boundingRect(held, r);
-        const bool meet = held.left <= r.right && r.left <= held.right && held.top <= r.bottom &&
-                          r.top <= held.bottom;
-        if (meet && area(both) <= area(held) + area(r)) {
-            r = both;
-            m_rects[std::size_t(i)] = m_rects[std::size_t(--m_count)];
-            i = 0;
+        const bool meet = (held.left <= r.right) & (r.left <= held.right) & (held.top <= r.bottom) &
+                          (r.top <= held.bottom);
+        if (!meet)
             continue;
+        const Rect both = boundingRect(held, r);
+        const long long bothArea = area(both);
+        if (bothArea <= area(held) + rArea) {
+            r = both;
+            rArea = bothArea;
+            m_rects[std::size_t(i)] = m_rects[std::size_t(--m_count)];
         }
-        ++i;
     }
     if (r == m_bounds || m_count == Capacity) {
         addWhole();
         return;
     }
     m_rects[std::size_t(m_count++)] = r;
+}
+
+void DirtyRegion::tidy()
+{
+    if (m_whole)
+        return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (int i = 0; i < m_count; ++i) {
+            for (int j = m_count - 1; j > i; --j) {
+                const Rect &a = m_rects[std::size_t(i)];
+                const Rect &b = m_rects[std::size_t(j)];
+                const bool meet = (a.left <= b.right) & (b.left <= a.right) & (a.top <= b.bottom) &
+                                  (b.top <= a.bottom);
+                if (!meet)
+                    continue;
+                const Rect both = boundingRect(a, b);
+                if (area(both) <= area(a) + area(b)) {
+                    m_rects[std::size_t(i)] = both;
+                    m_rects[std::size_t(j)] = m_rects[std::size_t(--m_count)];
+                    merged = true;
+                }
+            }
+        }
+    }
+    if (m_count == 1 && m_rects[0] == m_bounds)
+        addWhole();
+}
+
+void DirtyRegion::addMove(const Rect &before, const Rect &now)
+{
+    const Rect both = boundingRect(before, now);
+    if (area(both) <= area(before) + area(now)) {
+        add(both);
+        return;
+    }
+    add(before);
+    add(now);
 }
 
 long long DirtyRegion::totalArea() const

@@ -25,11 +25,6 @@ const Bitmap *sunFrameOf(const SceneBitmaps &scene, int frame)
     return frame >= 1 && frame < int(scene.SunFrames.size()) ? &scene.SunFrames[frame] : nullptr;
 }
 
-const TPlanet *drawnPlanet(const SystemState &state, int index)
-{
-    return index <= state.PlanetCount ? state.planet(index) : nullptr;
-}
-
 Rect spritePlace(const TPlanet &planet)
 {
     const int r = planet.ScreenRadius;
@@ -71,67 +66,69 @@ void restore(Bitmap &scene, const Bitmap &backdrop, const Rect &r)
 
 // ---- SunLayer ----
 
-bool SunLayer::addChanges(const SceneBitmaps &scene, const SystemState &state,
-                          DirtyRegion &changes) const
+void SunLayer::prepare(const SceneBitmaps &scene, const SystemState &state)
 {
-    const Bitmap *frame = sunFrameOf(scene, state.SunFrame);
-    const int number = frame ? state.SunFrame : 0;
-    if (number != m_frame || (frame ? keyOf(*frame) : 0) != m_frameKey)
+    const Bitmap *picture = sunFrameOf(scene, state.SunFrame);
+    m_now = {picture, picture ? keyOf(*picture) : 0};
+}
+
+bool SunLayer::addChanges(DirtyRegion &changes) const
+{
+    if (m_now.picture != m_drawn.picture || m_now.key != m_drawn.key)
         changes.add(SunRect);
     return true;
 }
 
-void SunLayer::draw(SceneBitmaps &scene, const SystemState &state, const Rect &clip) const
+void SunLayer::draw(Bitmap &scene, const Rect &clip) const
 {
-    if (const Bitmap *frame = sunFrameOf(scene, state.SunFrame))
-        copyClipped(scene.SceneBuffer, SunRect, *frame, SunFrameSource, SunKeyColour, clip);
+    if (m_now.picture)
+        copyClipped(scene, SunRect, *m_now.picture, SunFrameSource, SunKeyColour, clip);
 }
 
-void SunLayer::drawn(const SceneBitmaps &scene, const SystemState &state)
+void SunLayer::drawn()
 {
-    const Bitmap *frame = sunFrameOf(scene, state.SunFrame);
-    m_frame = frame ? state.SunFrame : 0;
-    m_frameKey = frame ? keyOf(*frame) : 0;
+    m_drawn = m_now;
 }
 
 // ---- SpriteLayer ----
 
-bool SpriteLayer::addChanges(const SceneBitmaps &, const SystemState &state,
-                             DirtyRegion &changes) const
+void SpriteLayer::prepare(const SceneBitmaps &, const SystemState &state)
+{
+    m_count = std::clamp(state.PlanetCount, 0, MaxPlanets);
+    for (int i = 1; i <= MaxPlanets; ++i) {
+        const TPlanet *planet = i <= m_count ? state.planet(i) : nullptr;
+        m_now[std::size_t(i)] =
+            planet ? Sprite{spritePlace(*planet), &planet->Sprite, keyOf(planet->Sprite)}
+                   : Sprite{};
+    }
+}
+
+bool SpriteLayer::addChanges(DirtyRegion &changes) const
 {
     for (int i = 1; i <= MaxPlanets; ++i) {
-        const Drawn &before = m_drawn[std::size_t(i)];
-        const TPlanet *planet = drawnPlanet(state, i);
-        const Rect place = planet ? spritePlace(*planet) : Rect{};
-        const qint64 key = planet ? keyOf(planet->Sprite) : 0;
-        if (place == before.place && key == before.spriteKey)
+        const Sprite &now = m_now[std::size_t(i)];
+        const Sprite &before = m_drawn[std::size_t(i)];
+        if (now.place == before.place && now.key == before.key)
             continue;
-        changes.add(before.place);
-        changes.add(place);
+        changes.addMove(before.place, now.place);
     }
     return true;
 }
 
-void SpriteLayer::draw(SceneBitmaps &scene, const SystemState &state, const Rect &clip) const
+void SpriteLayer::draw(Bitmap &scene, const Rect &clip) const
 {
-    for (int i = 1; i <= state.PlanetCount; ++i) {
-        const TPlanet *planet = state.planet(i);
-        if (!planet)
+    for (int i = 1; i <= m_count; ++i) {
+        const Sprite &sprite = m_now[std::size_t(i)];
+        if (!sprite.picture || !overlap(sprite.place, clip))
             continue;
-        const Rect place = spritePlace(*planet);
-        const int side = 2 * planet->ScreenRadius;
-        copyClipped(scene.SceneBuffer, place, planet->Sprite, Rect{0, 0, side, side},
-                    SpriteKeyColour, clip);
+        copyClipped(scene, sprite.place, *sprite.picture,
+                    Rect{0, 0, sprite.place.width(), sprite.place.height()}, SpriteKeyColour, clip);
     }
 }
 
-void SpriteLayer::drawn(const SceneBitmaps &, const SystemState &state)
+void SpriteLayer::drawn()
 {
-    for (int i = 1; i <= MaxPlanets; ++i) {
-        const TPlanet *planet = drawnPlanet(state, i);
-        m_drawn[std::size_t(i)] =
-            planet ? Drawn{spritePlace(*planet), keyOf(planet->Sprite)} : Drawn{};
-    }
+    m_drawn = m_now;
 }
 
 // ---- SceneComposer ----
@@ -153,59 +150,69 @@ void SceneComposer::removeLayer(SceneLayer *layer)
 
 bool SceneComposer::recordHolds(const SceneBitmaps &scene) const
 {
-    const Bitmap &buffer = scene.SceneBuffer;
-    return m_composed && !buffer.isEmpty() && keyOf(buffer) == m_sceneKey &&
-           keyOf(scene.Backdrop) == m_backdropKey &&
-           buffer.image().size() == scene.Backdrop.image().size() && buffer.image().depth() == 32 &&
-           scene.Backdrop.image().depth() == 32;
+    const QImage &buffer = scene.SceneBuffer.image();
+    const QImage &backdrop = scene.Backdrop.image();
+    return m_composed && !buffer.isNull() && buffer.cacheKey() == m_sceneKey &&
+           backdrop.cacheKey() == m_backdropKey && buffer.size() == backdrop.size() &&
+           buffer.depth() == 32 && backdrop.depth() == 32;
 }
 
 void SceneComposer::composeWhole(SceneBitmaps &scene, const SystemState &state)
+{
+    for (SceneLayer *layer : m_layers)
+        layer->prepare(scene, state);
+    drawWhole(scene);
+}
+
+void SceneComposer::drawWhole(SceneBitmaps &scene)
 {
     m_changedSince = keyOf(scene.SceneBuffer);
     scene.SceneBuffer.assign(scene.Backdrop);
     scene.SceneBuffer.canvas().brush.style = BrushStyle::Clear;
     const Rect bounds = boundsOf(scene.SceneBuffer);
     for (const SceneLayer *layer : m_layers)
-        layer->draw(scene, state, bounds);
+        layer->draw(scene.SceneBuffer, bounds);
     m_changed.reset(bounds);
     m_changed.addWhole();
     m_wasWhole = true;
-    remember(scene, state);
+    remember(scene);
 }
 
 void SceneComposer::composeChanges(SceneBitmaps &scene, const SystemState &state)
 {
+    for (SceneLayer *layer : m_layers)
+        layer->prepare(scene, state);
     if (!recordHolds(scene)) {
-        composeWhole(scene, state);
+        drawWhole(scene);
         return;
     }
     m_changed.reset(boundsOf(scene.SceneBuffer));
     for (const SceneLayer *layer : m_layers) {
-        if (!layer->addChanges(scene, state, m_changed)) {
-            composeWhole(scene, state);
+        if (!layer->addChanges(m_changed)) {
+            drawWhole(scene);
             return;
         }
     }
+    m_changed.tidy();
     if (m_changed.isWhole()) {
-        composeWhole(scene, state);
+        drawWhole(scene);
         return;
     }
     m_changedSince = keyOf(scene.SceneBuffer);
     for (const Rect &r : m_changed) {
         restore(scene.SceneBuffer, scene.Backdrop, r);
         for (const SceneLayer *layer : m_layers)
-            layer->draw(scene, state, r);
+            layer->draw(scene.SceneBuffer, r);
     }
     scene.SceneBuffer.canvas().brush.style = BrushStyle::Clear;
     m_wasWhole = false;
-    remember(scene, state);
+    remember(scene);
 }
 
-void SceneComposer::remember(const SceneBitmaps &scene, const SystemState &state)
+void SceneComposer::remember(const SceneBitmaps &scene)
 {
     for (SceneLayer *layer : m_layers)
-        layer->drawn(scene, state);
+        layer->drawn();
     m_sceneKey = keyOf(scene.SceneBuffer);
     m_backdropKey = keyOf(scene.Backdrop);
     m_composed = true;

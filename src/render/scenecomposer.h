@@ -9,53 +9,60 @@
 #include <vector>
 
 // One layer of the scene over the backdrop, such as the sun or the planets' sprites. A layer
-// draws itself clipped to any rectangle, and remembers what it drew at the last composition
-// so that it can say where the scene must change for the present state.
+// takes in what it is to draw, draws it clipped to any rectangle, and remembers what it drew
+// at the last composition, so that it can say where the scene must change.
 class SceneLayer
 {
 public:
     virtual ~SceneLayer() = default;
 
-    // Adds to `changes` every place where this layer's drawing for `state` may differ from
-    // what it drew at the last composition: the places it covered then and those it covers
-    // now. Returns false when it cannot tell, and the whole scene is composed afresh.
-    virtual bool addChanges(const SceneBitmaps &scene, const SystemState &state,
-                            DirtyRegion &changes) const = 0;
-    // Draws the layer for `state` over the scene, touching no pixel outside `clip`.
-    virtual void draw(SceneBitmaps &scene, const SystemState &state, const Rect &clip) const = 0;
-    // Remembers the drawing for `state` as the one on the scene now.
-    virtual void drawn(const SceneBitmaps &scene, const SystemState &state) = 0;
+    // Takes in the drawing for `state`; addChanges() and draw() refer to it until the next
+    // prepare(). The pictures it refers to stay as they are until drawn().
+    virtual void prepare(const SceneBitmaps &scene, const SystemState &state) = 0;
+    // Adds to `changes` every place where the prepared drawing may differ from the one made
+    // at the last composition: the places covered then and those covered now. Returns false
+    // when it cannot tell, and the whole scene is composed afresh.
+    virtual bool addChanges(DirtyRegion &changes) const = 0;
+    // Draws the prepared drawing over the scene, touching no pixel outside `clip`.
+    virtual void draw(Bitmap &scene, const Rect &clip) const = 0;
+    // The prepared drawing is the one on the scene now.
+    virtual void drawn() = 0;
 };
 
 // The sun frame SunFrames[SunFrame] in the sun rectangle, black transparent.
 class SunLayer : public SceneLayer
 {
 public:
-    bool addChanges(const SceneBitmaps &scene, const SystemState &state,
-                    DirtyRegion &changes) const override;
-    void draw(SceneBitmaps &scene, const SystemState &state, const Rect &clip) const override;
-    void drawn(const SceneBitmaps &scene, const SystemState &state) override;
+    void prepare(const SceneBitmaps &scene, const SystemState &state) override;
+    bool addChanges(DirtyRegion &changes) const override;
+    void draw(Bitmap &scene, const Rect &clip) const override;
+    void drawn() override;
 
 private:
-    int m_frame = 0;
-    qint64 m_frameKey = 0;
+    struct Frame {
+        const Bitmap *picture = nullptr; // none for a frame number outside 1..8
+        qint64 key = 0;                  // the picture's cache key
+    };
+    Frame m_now, m_drawn;
 };
 
 // Every planet's sprite, magenta transparent, centred on its X and Y, in index order.
 class SpriteLayer : public SceneLayer
 {
 public:
-    bool addChanges(const SceneBitmaps &scene, const SystemState &state,
-                    DirtyRegion &changes) const override;
-    void draw(SceneBitmaps &scene, const SystemState &state, const Rect &clip) const override;
-    void drawn(const SceneBitmaps &scene, const SystemState &state) override;
+    void prepare(const SceneBitmaps &scene, const SystemState &state) override;
+    bool addChanges(DirtyRegion &changes) const override;
+    void draw(Bitmap &scene, const Rect &clip) const override;
+    void drawn() override;
 
 private:
-    struct Drawn {
-        Rect place;           // where the sprite was laid (before clipping at the edges)
-        qint64 spriteKey = 0; // the sprite's picture it laid there
+    struct Sprite {
+        Rect place;                      // where it is laid (before clipping at the edges)
+        const Bitmap *picture = nullptr; // none for an empty slot
+        qint64 key = 0;                  // the picture's cache key
     };
-    std::array<Drawn, MaxPlanets + 1> m_drawn{};
+    std::array<Sprite, MaxPlanets + 1> m_now{}, m_drawn{}; // slot 0 unused
+    int m_count = 0;                                       // slots prepared
 };
 
 // Composes the scene in SceneBuffer: the backdrop, then each layer in the scene's drawing
@@ -102,7 +109,8 @@ public:
 
 private:
     bool recordHolds(const SceneBitmaps &scene) const;
-    void remember(const SceneBitmaps &scene, const SystemState &state);
+    void drawWhole(SceneBitmaps &scene);
+    void remember(const SceneBitmaps &scene);
 
     SunLayer m_sun;
     SpriteLayer m_sprites;

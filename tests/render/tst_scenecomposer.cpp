@@ -216,6 +216,9 @@ private slots:
         QTest::newRow("a merge that reaches a third merges again")
             << QList<QRect>{QRect(0, 0, 10, 10), QRect(20, 0, 10, 10), QRect(10, 0, 10, 10)}
             << QList<QRect>{QRect(0, 0, 30, 10)} << false;
+        QTest::newRow("a grown box reaches one passed over before")
+            << QList<QRect>{QRect(20, 0, 10, 20), QRect(0, 20, 30, 5), QRect(0, 0, 20, 20)}
+            << QList<QRect>{QRect(0, 0, 30, 25)} << false;
         QTest::newRow("the whole picture")
             << QList<QRect>{QRect(3, 3, 3, 3), QRect(-1, -1, 800, 400)}
             << QList<QRect>{QRect(0, 0, 720, 348)} << true;
@@ -229,6 +232,7 @@ private slots:
         region.reset(Scene);
         for (const QRect &q : added)
             region.add(Rect{q.x(), q.y(), q.x() + q.width(), q.y() + q.height()});
+        region.tidy();
         QList<QRect> got;
         for (const Rect &r : region)
             got << QRect(r.left, r.top, r.width(), r.height());
@@ -402,30 +406,25 @@ private slots:
         // A label-like box that follows planet 1, drawn over everything.
         struct Tag : SceneLayer {
             bool names = true;
-            Rect last;
-            static Rect place(const SystemState &state)
+            Rect now, last;
+            void prepare(const SceneBitmaps &, const SystemState &state) override
             {
                 const TPlanet *p = state.planet(1);
-                return p ? Rect{p->X + 5, p->Y - 30, p->X + 45, p->Y - 20} : Rect{};
+                now = p ? Rect{p->X + 5, p->Y - 30, p->X + 45, p->Y - 20} : Rect{};
             }
-            bool addChanges(const SceneBitmaps &, const SystemState &state,
-                            DirtyRegion &changes) const override
+            bool addChanges(DirtyRegion &changes) const override
             {
                 changes.add(last);
-                changes.add(place(state));
+                changes.add(now);
                 return names;
             }
-            void draw(SceneBitmaps &scene, const SystemState &state,
-                      const Rect &clip) const override
+            void draw(Bitmap &scene, const Rect &clip) const override
             {
-                Canvas &c = scene.SceneBuffer.canvas();
+                Canvas &c = scene.canvas();
                 c.brush.color = rgb(0, 255, 0);
-                c.fillRect(intersection(place(state), clip));
+                c.fillRect(intersection(now, clip));
             }
-            void drawn(const SceneBitmaps &, const SystemState &state) override
-            {
-                last = place(state);
-            }
+            void drawn() override { last = now; }
         } tag;
         tag.names = namesChanges;
 
@@ -442,7 +441,7 @@ private slots:
             composer.composeChanges(scene, state);
             SceneBitmaps expected = scene;
             composeScene(expected, state);
-            tag.draw(expected, state, Scene);
+            tag.draw(expected.SceneBuffer, Scene);
             QVERIFY(sameBytes(scene.SceneBuffer.image(), expected.SceneBuffer.image()));
             if (tick > 0)
                 QCOMPARE(composer.wasWhole(), !namesChanges);
