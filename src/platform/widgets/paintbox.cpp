@@ -2,11 +2,9 @@
 #include "platform/bitmap.h"
 #include "platform/dirtyregion.h"
 #include "platform/widgets/application.h"
-#include "platform/widgets/imagecopy.h"
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
-#include <cstring>
 
 PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {}
 
@@ -15,50 +13,38 @@ QRect PaintBox::boxRect(const Rect &pictureRect) const
     return QRect(pictureRect.left, pictureRect.top, pictureRect.width(), pictureRect.height());
 }
 
+QRect PaintBox::pictureRect(const QRect &boxRect) const
+{
+    return boxRect;
+}
+
 void PaintBox::present(const Bitmap &bitmap)
 {
-    const QImage &picture = bitmap.image();
-    if (!picture.isNull() && picture.cacheKey() == m_shownKey && picture.size() == m_image.size())
+    if (&bitmap == m_bitmap && !bitmap.isEmpty() && bitmap.image().cacheKey() == m_shownKey)
         return; // shown as it is
-    presentWhole(picture);
+    presentWhole(bitmap);
 }
 
 void PaintBox::present(const Bitmap &bitmap, const DirtyRegion &changed, qint64 since)
 {
-    const QImage &picture = bitmap.image();
-    const bool upToDateAtSince =
-        !picture.isNull() && since == m_shownKey && picture.size() == m_image.size() &&
-        picture.format() == QImage::Format_RGB32 && m_image.format() == QImage::Format_RGB32;
-    if (!upToDateAtSince || changed.isWhole()) {
-        presentWhole(picture);
+    if (&bitmap != m_bitmap || bitmap.isEmpty() || since != m_shownKey || changed.isWhole()) {
+        presentWhole(bitmap);
         return;
     }
-    const Rect bounds{0, 0, picture.width(), picture.height()};
-    const qsizetype inStride = picture.bytesPerLine();
-    const qsizetype outStride = m_image.bytesPerLine();
-    uchar *out = m_image.bits();
-    for (const Rect &changedRect : changed) {
-        const Rect r = intersection(changedRect, bounds);
-        if (isEmpty(r))
-            continue;
-        const qsizetype offset = r.left * qsizetype(sizeof(QRgb));
-        const auto rowBytes = std::size_t(r.width()) * sizeof(QRgb);
-        for (int y = r.top; y < r.bottom; ++y)
-            std::memcpy(out + y * outStride + offset, picture.constBits() + y * inStride + offset,
-                        rowBytes);
-        if (!m_painting)
-            update(boxRect(r));
-    }
-    m_shownKey = picture.cacheKey();
+    m_shownKey = bitmap.image().cacheKey();
+    if (m_painting)
+        return;
+    for (const Rect &r : changed)
+        update(boxRect(r));
 }
 
-void PaintBox::presentWhole(const QImage &picture)
+void PaintBox::presentWhole(const Bitmap &bitmap)
 {
-    copyImage(m_image, picture);
-    m_shownKey = picture.cacheKey();
+    m_bitmap = &bitmap;
+    m_shownKey = bitmap.image().cacheKey();
     // A picture that covers the whole box hides what lies under it, so a repaint of the box
     // need not draw the window's background there first.
-    const bool opaque = m_image.width() >= width() && m_image.height() >= height();
+    const bool opaque = bitmap.width() >= width() && bitmap.height() >= height();
     if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
         setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     if (!m_painting)
@@ -78,10 +64,16 @@ void PaintBox::paintEvent(QPaintEvent *event)
     if (failure && failure != m_lastError)
         QTimer::singleShot(0, this, [text = *failure] { Application::showError(text); });
     m_lastError = failure;
-    if (m_image.isNull())
+    if (!m_bitmap || m_bitmap->isEmpty() || m_bitmap->image().cacheKey() != m_shownKey)
         return;
     // Only the parts asked for are drawn: a frame repaints the few places that changed.
+    const QImage &picture = m_bitmap->image();
     QPainter painter(this);
-    for (const QRect &r : event->region())
-        painter.drawImage(r.topLeft(), m_image, r);
+    for (const QRect &r : event->region()) {
+        const QRect source = pictureRect(r) & picture.rect();
+        if (!source.isEmpty())
+            painter.drawImage(
+                boxRect(Rect{source.left(), source.top(), source.right() + 1, source.bottom() + 1}),
+                picture, source);
+    }
 }

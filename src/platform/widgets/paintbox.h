@@ -9,32 +9,32 @@ class Bitmap;
 class DirtyRegion;
 struct Rect;
 
-// A drawing area of fixed size. The program draws off screen and hands the finished
-// picture to present(), which copies it into the box's own image (allocated once, reused
-// while the size stays) and schedules a repaint; the paint event draws that image at (0, 0).
-// onPaint runs (guarded) at the start of every paint event, before the image is drawn;
-// present() called from it takes effect in the same paint.
+// A drawing area of fixed size. The program draws off screen in a bitmap and presents it:
+// the box then draws that bitmap at (0, 0) in its paint events, reading its pixels when it
+// paints, so nothing is copied. The bitmap must outlive the box or be followed by another.
 //
-// The box remembers the picture's cache key as it last copied it, so presenting a picture
-// that has not changed since copies and repaints nothing, and a picture that changed only
-// in a known region is brought up to date by copying and repainting that region alone.
+// The box remembers the bitmap's cache key as it was presented. Presenting it unchanged
+// repaints nothing; presenting it with the region that changed since the key the box
+// shows repaints that region alone. A paint that finds the bitmap changed since it was
+// presented draws nothing, so the screen keeps what it showed until the next present.
+// onPaint runs (guarded) at the start of every paint event; present() called from it takes
+// effect in the same paint.
 class PaintBox : public QWidget
 {
     Q_OBJECT
 public:
     explicit PaintBox(QWidget *parent = nullptr);
 
-    // Cheap enough for every frame: no allocation when the size agrees with the last one.
+    // Shows the bitmap, repainting the whole box unless it is shown as it is already.
     void present(const Bitmap &bitmap);
-    // The picture, known to differ from its state at cache key `since` only inside
-    // `changed` (in the picture's coordinates). When the box shows the picture as it was at
-    // `since`, only that region is copied and repainted; otherwise the whole picture is.
+    // Shows the bitmap, known to differ from its state at cache key `since` only inside
+    // `changed` (in the picture's coordinates). When the box shows the bitmap as it was at
+    // `since`, only that region is repainted; otherwise the whole box is.
     void present(const Bitmap &bitmap, const DirtyRegion &changed, qint64 since);
-    const QImage &image() const { return m_image; }
 
-    // Where a rectangle of the presented picture lies in the box: the one place that maps
-    // the picture's coordinates to the box's.
+    // The one place that maps between the presented picture's coordinates and the box's.
     QRect boxRect(const Rect &pictureRect) const;
+    QRect pictureRect(const QRect &boxRect) const;
 
     std::function<void()> onPaint;
 
@@ -42,10 +42,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void presentWhole(const QImage &picture);
+    void presentWhole(const Bitmap &bitmap);
 
-    QImage m_image;
-    qint64 m_shownKey = 0; // the picture's cache key when it was last copied
+    const Bitmap *m_bitmap = nullptr;
+    qint64 m_shownKey = 0; // the bitmap's cache key when it was presented
     bool m_painting = false;
     std::optional<QString> m_lastError;
 };

@@ -15,6 +15,7 @@
 #include "ui/main/tform1.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -79,8 +80,18 @@ public:
         return button->picture() == picture.image();
     }
 
-    // What the paint box shows.
-    QImage screen() const { return form->PaintBox1->image(); }
+    // What the paint box shows on the screen: its part of the window's backing store once
+    // the pending paints are done.
+    QImage screen() const
+    {
+        QCoreApplication::processEvents();
+        const PaintBox *box = form->PaintBox1;
+        const QPoint at = box->mapTo(form.get(), QPoint(0, 0));
+        return form->screen()
+            ->grabWindow(form->winId(), at.x(), at.y(), box->width(), box->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
 
     // The scene composed afresh from the backdrop: no marker.
     QImage composedScene() const
