@@ -9,7 +9,7 @@ bool CanCreatePlanet(const SystemState &state)
     return state.PlanetCount < MaxPlanets;
 }
 
-TPlanet *AppendNewPlanet(SystemState &state, const TypeImages &images)
+TPlanet *AppendNewPlanet(SystemState &state)
 {
     if (!CanCreatePlanet(state))
         return nullptr;
@@ -17,7 +17,7 @@ TPlanet *AppendNewPlanet(SystemState &state, const TypeImages &images)
     TPlanet *placed = planet.get();
     state.PlanetCount += 1;
     state.Planets[state.PlanetCount] = std::move(planet);
-    PlanetPlace(*placed, state, images);
+    PlanetPlace(*placed, state);
     return placed;
 }
 

@@ -203,7 +203,7 @@ LoadedSystem ParseSystemFile(const QByteArray &bytes)
     return parse(reader);
 }
 
-void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded, const TypeImages &images)
+void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded)
 {
     SystemState scales;
     scales.OrbitScale = loaded.OrbitScale;
@@ -214,7 +214,7 @@ void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded, const Typ
     for (int i = 1; i <= count; ++i) {
         auto planet = std::make_unique<TPlanet>();
         loaded.Planets[std::size_t(i - 1)].applyTo(*planet);
-        PlanetPlace(*planet, scales, images);
+        PlanetPlace(*planet, scales);
         planets[std::size_t(i)] = std::move(planet);
     }
 

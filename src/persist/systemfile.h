@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/planettypes.h"
 #include "model/systemstate.h"
 #include "model/tplanet.h"
 #include "model/tsun.h"
@@ -51,4 +50,4 @@ LoadedSystem ParseSystemFile(const QByteArray &bytes);
 // Makes a checked system the live one: the new planets are made and placed (PlanetPlace) aside
 // first, so a failure there leaves `state` whole; then they, the sun, the clock, the active body,
 // the scales and the time step replace the old ones. Paused and the held flags stay as they are.
-void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded, const TypeImages &images);
+void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded);

@@ -49,8 +49,7 @@ private slots:
             QCOMPARE(planet.Orbit, textToFloat(body.orbit) * 1e6L);
             QCOMPARE(planet.Year.value(), Real48(textToFloat(body.year)).value());
             QCOMPARE(planet.Angle.value(), 0.0L);
-            QVERIFY(std::find(PlanetTypes::DrawOrder.begin(), PlanetTypes::DrawOrder.end(),
-                              planet.PlanetType) != PlanetTypes::DrawOrder.end());
+            QVERIFY(PlanetTypes::indexOf(planet.PlanetType) >= 0);
         }
         QCOMPARE(system.Planets[2].PlanetType, PlanetTypes::Earth);
         QCOMPARE(system.Planets[3].PlanetType, PlanetTypes::Mars);

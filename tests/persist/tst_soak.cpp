@@ -84,7 +84,6 @@ private slots:
         const LoadedSystem loaded =
             ReadSystemFile(QStringLiteral(ORBIVEX_START_DIR "/Saved/Crowded system.orv"));
         QCOMPARE(int(loaded.Planets.size()), MaxPlanets);
-        const TypeImages images = fixtures::typeImages();
         SystemState state;
         state.OrbitScale = loaded.OrbitScale;
         state.RadiusScale = loaded.RadiusScale;
@@ -92,7 +91,7 @@ private slots:
         for (const LoadedPlanet &p : loaded.Planets) {
             auto planet = std::make_unique<TPlanet>();
             p.applyTo(*planet);
-            PlanetPlace(*planet, state, images);
+            PlanetPlace(*planet, state);
             fixtures::add(state, std::move(planet));
         }
         state.Paused = false;

@@ -65,7 +65,7 @@ void TestSystemFile::addPlanets(SystemState &state, int count)
         const int speed = 4 + (i * 7) % 50;
         const Extended orbit = 6.67e-11L * state.Sun.Mass / speed / speed * 1e-9L;
         state.Planets[i] = planet(QStringLiteral("ОРБ%1").arg(i), 500.0L + 1900.0L * i, speed,
-                                  (1 + i * 37 % 999) * 0.01L * 1e24L, PlanetTypes::DrawOrder[i % 5],
+                                  (1 + i * 37 % 999) * 0.01L * 1e24L, PlanetTypes::drawn(i % 5),
                                   orbit, orbit / (i * 3.3e8L), i * 0.7L - 3.0L);
     }
     state.PlanetCount = count;
