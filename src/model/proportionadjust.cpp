@@ -4,6 +4,8 @@
 #include "model/proportions.h"
 #include "model/rules.h"
 
+#include <algorithm>
+
 using namespace Proportions;
 
 void ProportionFlags::clearHeld()
@@ -73,7 +75,7 @@ ProportionsTickResult ProportionsTick(SystemState &state, ProportionFlags &flags
     };
 
     if (flags.TimeDownHeld && state.TimeStep > TimeStepLowerTest) {
-        state.TimeStep -= TimeStepChange;
+        state.TimeStep = std::max(state.TimeStep - TimeStepChange, TimeStepFloor);
         result.timeText = flags.TimeStepChanged = true;
     }
     if (flags.TimeUpHeld && state.TimeStep < TimeStepUpperTest) {

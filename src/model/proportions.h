@@ -14,6 +14,10 @@ namespace Proportions
 inline constexpr int TimeStepChange = 1577880;           // 0.05 year of 365.25 days, per tick
 inline constexpr Extended TimeStepLowerTest = 126230.4L; // a down step only above 0.004 year
 inline constexpr int TimeStepUpperTest = 315576000;      // an up step only below 10 years
+// The smallest time step the buttons reach from the first one (8 000 000 - 5 steps). A down
+// step from a time step of a loaded file that lies off their steps stops here rather than at
+// 0 or below, where the clock would stand or run backwards.
+inline constexpr int TimeStepFloor = 110600;
 inline constexpr int ClockClipThreshold = 157788000;     // above 5 years the fast clock runs
 
 inline constexpr Extended RadiusScaleChange = 0.05L;

@@ -1,5 +1,7 @@
 #include "model/rules.h"
 
+#include "model/systemlimits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <math.h>
@@ -30,7 +32,10 @@ Real48 screenOrbitRule(Extended orbitScale, Extended orbit)
 
 int screenRadiusRule(Extended radiusScale, Extended radius)
 {
-    const int r = static_cast<int>(Round(radiusScale * radius * 0.001L));
+    // Held to the sprite limit before it becomes an int: whatever the values, no sprite
+    // takes more than a 500 x 500 picture.
+    const int r = static_cast<int>(Round(std::clamp(
+        radiusScale * radius * 0.001L, Extended(0), Extended(SystemLimits::MaxScreenRadius))));
     return r == 0 ? 2 : r;
 }
 

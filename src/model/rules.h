@@ -42,7 +42,8 @@ Real48 angleStepRule(int speed, int timeStep, Extended orbit);
 // Orbit radius on screen in pixels (before the 40-pixel offset): orbitScale * orbit * 1e-6.
 Real48 screenOrbitRule(Extended orbitScale, Extended orbit);
 
-// Half the sprite's side: Round(radiusScale * radius * 0.001), where 0 becomes 2.
+// Half the sprite's side: Round(radiusScale * radius * 0.001), where 0 becomes 2, and never
+// more than SystemLimits::MaxScreenRadius (nor below 0).
 int screenRadiusRule(Extended radiusScale, Extended radius);
 
 // Sprite centre: Round(cos(angle) * (screenOrbit + 40) + 360),

@@ -1,153 +1,183 @@
 #include "persist/systemfile.h"
 
 #include "model/planetplace.h"
-#include "model/rules.h"
+#include "model/systemlimits.h"
 #include "persist/systemfileerror.h"
+#include "platform/cp1251.h"
 #include "platform/exceptions.h"
 #include "platform/textfile.h"
+#include <QFileInfo>
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
 
-// Hands out the file's lines as values of their kind, counting lines for the messages.
+using SystemLimits::Range;
+
+// A system file is under 5 KB even with fifty planets; a file far larger is none.
+constexpr qint64 MaxFileSize = 1024 * 1024;
+
+QString rangeText(const Range &range, const QString &unit)
+{
+    const QString text = range.high == SystemLimits::Unbounded
+                             ? QStringLiteral("is below %1 %2").arg(generalText(range.low), unit)
+                             : QStringLiteral("lies outside %1 to %2 %3")
+                                   .arg(generalText(range.low), generalText(range.high), unit);
+    return text.trimmed();
+}
+
+// Hands out the file's lines as values of their kind and checks each against what a system
+// can hold, counting lines so that every refusal names the value, its line and the file.
 class LineSource
 {
 public:
-    explicit LineSource(TextFileReader &reader) : m_reader(reader) {}
+    LineSource(TextFileReader &reader, QString fileName)
+        : m_reader(reader), m_fileName(std::move(fileName))
+    {
+    }
 
-    QString text()
+    // A name or a type: any text code page 1251 can hold.
+    QString text(const QString &what)
+    {
+        const QString line = next();
+        if (const qsizetype at = firstNonCp1251(line); at >= 0)
+            throw SystemFileError(QStringLiteral("%1 %2%3 holds the character '%4', which a "
+                                                 "system file in code page 1251 cannot hold")
+                                      .arg(what, quotedText(line), where(),
+                                           characterAt(line, at)));
+        return line;
+    }
+
+    int integer(const QString &what, int low, int high, const QString &unit = QString())
+    {
+        const QString line = next();
+        int value = 0;
+        try {
+            value = textToInt(line);
+        } catch (const ConvertError &error) {
+            throw ConvertError(error.message() + where());
+        }
+        if (value < low || value > high)
+            throw outside(what, line, rangeText(Range{Extended(low), Extended(high)}, unit));
+        return value;
+    }
+
+    Extended real(const QString &what, const Range &range, const QString &unit)
+    {
+        const QString line = next();
+        Extended value = 0.0L;
+        try {
+            value = textToFloat(line);
+        } catch (const ConvertError &error) {
+            throw ConvertError(error.message() + where());
+        }
+        if (!range.holds(value))
+            throw outside(what, line, rangeText(range, unit));
+        return value;
+    }
+
+    // A value for a 6-byte real field, whose range ends at its largest value.
+    Real48 real48(const QString &what, Range range, const QString &unit)
+    {
+        range.high = std::min(range.high, Real48::maxValue());
+        range.low = std::max(range.low, -Real48::maxValue());
+        return Real48(real(what, range, unit));
+    }
+
+    int line() const { return m_line; }
+
+    // " on line 8 of system.orv", and why a line holds what it does where the file gives
+    // the reason: it ended before that line, or its lines end in LF alone so that it reads
+    // as one line.
+    QString where() const
+    {
+        QString text = m_fileName.isEmpty()
+                           ? QStringLiteral(" on line %1").arg(m_line)
+                           : QStringLiteral(" on line %1 of %2").arg(m_line).arg(m_fileName);
+        if (m_reader.linesEndInLfAlone())
+            text += QStringLiteral(": the file's lines end in LF alone, where a system file's "
+                                   "end in CR LF");
+        else if (m_reader.lineCount() == 0)
+            text += QStringLiteral(": the file is empty");
+        else if (m_line > m_reader.lineCount())
+            text += QStringLiteral(": the file ends at line %1").arg(m_reader.lineCount());
+        return text;
+    }
+
+private:
+    QString next()
     {
         ++m_line;
         return m_reader.readLine();
     }
-    int integer() { return textToInt(text()); }
-    Extended real() { return textToFloat(text()); }
 
-    // A value for a 6-byte real field, which has a narrower range than the file's numbers.
-    Real48 real48(const QString &field)
+    SystemFileError outside(const QString &what, const QString &line, const QString &range) const
     {
-        const QString line = text();
-        const Extended value = textToFloat(line);
-        try {
-            return Real48(value);
-        } catch (const OverflowError &) {
-            throw SystemFileError(QStringLiteral("The value %1 on line %2 is too large for %3")
-                                      .arg(line.trimmed(), QString::number(m_line), field));
-        }
+        return SystemFileError(
+            QStringLiteral("%1 %2%3 %4").arg(what, quotedText(line.trimmed()), where(), range));
     }
 
-private:
     TextFileReader &m_reader;
+    QString m_fileName;
     int m_line = 0;
 };
 
-// Whether a rule's result fits its 6-byte real field (the rules raise OverflowError when not).
-template<class Rule> bool fits(Rule rule)
+LoadedSystem parse(TextFileReader &reader, const QString &fileName)
 {
-    try {
-        rule();
-        return true;
-    } catch (const OverflowError &) {
-        return false;
-    }
-}
-
-// A planet's radius and the radius scale decide the size of its sprite. The program's own
-// buttons keep radii at about 100 000 km and the scale at about 1; a hand-edited file may ask
-// for more, but not for sprites that would take the memory of a whole system.
-constexpr Extended MaxPlanetRadius = 200000.0L;
-constexpr int MaxScreenRadius = 250;
-
-void checkPlanet(const LoadedSystem &system, const LoadedPlanet &planet, int index)
-{
-    const auto refuse = [index](const QString &what) {
-        return SystemFileError(QStringLiteral("Planet %1 %2").arg(index).arg(what));
-    };
-    if (planet.Speed == 0)
-        throw refuse(QStringLiteral("has the speed 0 km/s, from which no orbit follows"));
-    if (planet.Orbit == 0.0L)
-        throw refuse(QStringLiteral("has the orbit 0 km, on which it cannot move"));
-    if (planet.Radius < 0.0L || planet.Radius > MaxPlanetRadius)
-        throw refuse(
-            QStringLiteral("has the radius %1 km; a planet's radius lies between 0 and %2 km")
-                .arg(generalText(planet.Radius), generalText(MaxPlanetRadius)));
-    if (std::abs(system.RadiusScale * planet.Radius * 0.001L) > MaxScreenRadius)
-        throw refuse(
-            QStringLiteral("would be drawn larger than %1 pixels at the file's radius scale")
-                .arg(2 * MaxScreenRadius));
-
-    // The file's orbit places the planet now; the orbit rule takes over once its speed or
-    // the sun's mass changes.
-    const Extended ruleOrbit = orbitRule(system.Sun.Mass, planet.Speed);
-    const bool placeable = fits([&] {
-        angleStepRule(planet.Speed, system.TimeStep, planet.Orbit);
-        screenOrbitRule(system.OrbitScale, planet.Orbit);
-    });
-    const bool movable = std::isfinite(ruleOrbit) && ruleOrbit != 0.0L && fits([&] {
-                             yearRule(ruleOrbit, planet.Speed);
-                             angleStepRule(planet.Speed, system.TimeStep, ruleOrbit);
-                             screenOrbitRule(system.OrbitScale, ruleOrbit);
-                         });
-    if (!placeable || !movable)
-        throw refuse(QStringLiteral("has a speed and orbit that give no drawable orbit"));
-}
-
-QString planetsText(int count)
-{
-    if (count == 0)
-        return QStringLiteral("no planets");
-    return count == 1 ? QStringLiteral("1 planet") : QStringLiteral("%1 planets").arg(count);
-}
-
-LoadedSystem parse(TextFileReader &reader)
-{
-    LineSource lines(reader);
+    namespace Limits = SystemLimits;
+    const QString km = QStringLiteral("km");
+    const QString kg = QStringLiteral("kg");
+    LineSource lines(reader, fileName);
     LoadedSystem system;
-    system.SimYears = lines.real();
-    system.Sun.Name = lines.text();
-    system.Sun.Radius = lines.real();
-    system.Sun.Mass = lines.real();
+    system.SimYears = lines.real(QStringLiteral("The time elapsed"), Limits::SimYears,
+                                 QStringLiteral("years"));
+    system.Sun.Name = lines.text(QStringLiteral("The sun's name"));
+    system.Sun.Radius = lines.real(QStringLiteral("The sun's radius"), Limits::SunRadius, km);
+    system.Sun.Mass = lines.real(QStringLiteral("The sun's mass"), Limits::SunMass, kg);
 
-    const int count = lines.integer();
-    if (count < 0)
-        throw SystemFileError(
-            QStringLiteral("The file gives %1 as its number of planets").arg(count));
-    if (count > MaxPlanets)
-        throw SystemFileError(QStringLiteral("The file holds %1 planets; a system holds at most %2")
-                                  .arg(count)
-                                  .arg(MaxPlanets));
+    const int count = lines.integer(QStringLiteral("The number of planets"), 0, MaxPlanets);
     system.Planets.resize(static_cast<std::size_t>(count));
+    int index = 0;
     for (LoadedPlanet &planet : system.Planets) {
-        planet.Name = lines.text();
-        planet.Radius = lines.real();
-        planet.Speed = lines.integer();
-        planet.Mass = lines.real();
-        planet.PlanetType = lines.text();
-        planet.Orbit = lines.real();
-        planet.Year = lines.real48(QStringLiteral("a planet's year"));
-        planet.Angle = lines.real48(QStringLiteral("a planet's angle"));
+        const QString of = QStringLiteral("Planet %1's ").arg(++index);
+        planet.Name = lines.text(of + QStringLiteral("name"));
+        planet.Radius = lines.real(of + QStringLiteral("radius"), Limits::PlanetRadius, km);
+        planet.Speed = lines.integer(of + QStringLiteral("speed"), Limits::MinSpeed,
+                                     Limits::MaxSpeed, QStringLiteral("km/s"));
+        planet.Mass = lines.real(of + QStringLiteral("mass"), Limits::PlanetMass, kg);
+        planet.PlanetType = lines.text(of + QStringLiteral("type"));
+        planet.Orbit = lines.real(of + QStringLiteral("orbit"), Limits::Orbit, km);
+        planet.Year = lines.real48(of + QStringLiteral("year"), Limits::Year,
+                                   QStringLiteral("years"));
+        planet.Angle = lines.real48(of + QStringLiteral("angle"), Limits::Angle,
+                                    QStringLiteral("radians"));
     }
 
-    system.ActivePlanet = lines.integer();
-    if (system.ActivePlanet < 0 || system.ActivePlanet > count)
-        throw SystemFileError(
-            QStringLiteral("The file makes body %1 the active one, but it holds %2")
-                .arg(system.ActivePlanet)
-                .arg(planetsText(count)));
-    system.OrbitScale = lines.real48(QStringLiteral("the orbit scale"));
-    system.RadiusScale = lines.real48(QStringLiteral("the radius scale"));
-    system.TimeStep = lines.integer();
-
-    if (system.RadiusScale < 0.0L)
-        throw SystemFileError(QStringLiteral("The radius scale %1 is below 0")
-                                  .arg(generalText(system.RadiusScale.value())));
-    if (system.Sun.Mass == 0.0L)
-        throw SystemFileError(QStringLiteral("The sun's mass is 0 kg; no planet can orbit it"));
-    for (int i = 0; i < count; ++i)
-        checkPlanet(system, system.Planets[static_cast<std::size_t>(i)], i + 1);
+    system.ActivePlanet = lines.integer(QStringLiteral("The active body"), 0, count);
+    system.OrbitScale = lines.real48(QStringLiteral("The orbit scale"), Limits::OrbitScale,
+                                     QStringLiteral("pixels per million km"));
+    system.RadiusScale = lines.real48(QStringLiteral("The radius scale"), Limits::RadiusScale,
+                                      QStringLiteral("pixels per 1000 km"));
+    system.TimeStep = lines.integer(QStringLiteral("The time step"), Limits::MinTimeStep,
+                                    Limits::MaxTimeStep, QStringLiteral("seconds"));
     return system;
+}
+
+// Every name and type must reach the file as it is.
+void checkTexts(const SystemState &state)
+{
+    const auto check = [](const QString &what, const QString &text) {
+        if (const qsizetype at = firstNonCp1251(text); at >= 0)
+            throw ConvertError(QStringLiteral("%1 %2 holds the character '%3', which a system "
+                                              "file in code page 1251 cannot hold")
+                                   .arg(what, quotedText(text), characterAt(text, at)));
+    };
+    check(QStringLiteral("The sun's name"), state.Sun.Name);
+    for (int i = 1; i <= std::clamp(state.PlanetCount, 0, MaxPlanets); ++i) {
+        const TPlanet &planet = *state.Planets[static_cast<std::size_t>(i)];
+        check(QStringLiteral("Planet %1's name").arg(i), planet.Name);
+        check(QStringLiteral("Planet %1's type").arg(i), planet.PlanetType);
+    }
 }
 
 } // namespace
@@ -166,41 +196,44 @@ void LoadedPlanet::applyTo(TPlanet &planet) const
 
 void SaveSystemFile(const SystemState &state, const QString &path)
 {
+    checkTexts(state);
+    const QChar separator = fileDecimalSeparator();
+    const auto real = [separator](Extended value) { return generalText(value, separator); };
     TextFileWriter file(path);
-    file.writeLine(generalText(state.SimYears));
+    file.writeLine(real(state.SimYears));
     file.writeLine(state.Sun.Name);
-    file.writeLine(generalText(state.Sun.Radius));
-    file.writeLine(generalText(state.Sun.Mass));
+    file.writeLine(real(state.Sun.Radius));
+    file.writeLine(real(state.Sun.Mass));
     const int count = std::clamp(state.PlanetCount, 0, MaxPlanets);
     file.writeLine(intText(count));
     for (int i = 1; i <= count; ++i) {
         const TPlanet &planet = *state.Planets[static_cast<std::size_t>(i)];
         file.writeLine(planet.Name);
-        file.writeLine(generalText(planet.Radius));
+        file.writeLine(real(planet.Radius));
         file.writeLine(intText(planet.Speed));
-        file.writeLine(generalText(planet.Mass));
+        file.writeLine(real(planet.Mass));
         file.writeLine(planet.PlanetType);
-        file.writeLine(generalText(planet.Orbit));
-        file.writeLine(generalText(planet.Year.value()));
-        file.writeLine(generalText(planet.Angle.value()));
+        file.writeLine(real(planet.Orbit));
+        file.writeLine(real(planet.Year.value()));
+        file.writeLine(real(planet.Angle.value()));
     }
     file.writeLine(intText(state.ActivePlanet));
-    file.writeLine(generalText(state.OrbitScale.value()));
-    file.writeLine(generalText(state.RadiusScale.value()));
+    file.writeLine(real(state.OrbitScale.value()));
+    file.writeLine(real(state.RadiusScale.value()));
     file.writeLine(intText(state.TimeStep));
     file.commit();
 }
 
 LoadedSystem ReadSystemFile(const QString &path)
 {
-    TextFileReader reader(path);
-    return parse(reader);
+    TextFileReader reader(path, MaxFileSize);
+    return parse(reader, QFileInfo(path).fileName());
 }
 
-LoadedSystem ParseSystemFile(const QByteArray &bytes)
+LoadedSystem ParseSystemFile(const QByteArray &bytes, const QString &fileName)
 {
     TextFileReader reader = TextFileReader::fromBytes(bytes);
-    return parse(reader);
+    return parse(reader, fileName);
 }
 
 void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded)

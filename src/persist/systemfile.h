@@ -37,15 +37,21 @@ struct LoadedSystem {
     int TimeStep = 0;
 };
 
-// Writes the system into a temporary file beside `path` and renames it over `path`, so a
-// failed save leaves an earlier file whole. Throws InOutError.
+// Writes the system through TextFileWriter (a failed save leaves an earlier file whole; links,
+// permissions, owner and group stay). Numbers use the display's decimal separator when the
+// file can hold it and the reader takes it ("." or ","), and "." otherwise. Throws
+// InOutError, or ConvertError before anything is written when a name or type holds a
+// character code page 1251 cannot hold.
 void SaveSystemFile(const SystemState &state, const QString &path);
 
-// Reads and checks a whole file without touching the live system. Throws InOutError when the
-// file cannot be read, ConvertError for a line that is not a number of its kind, and
-// SystemFileError for values the program cannot hold or derive a placement from.
+// Reads and checks a whole file without touching the live system: a file larger than 1 MB,
+// a pipe, a device or a folder is refused before reading. Throws InOutError when the file
+// cannot be read, ConvertError for a line that is not a number of its kind, and
+// SystemFileError for a value outside what a system can hold (SystemLimits) or a text code
+// page 1251 cannot hold (from a file read as UTF-8). Every message ends with the line and,
+// when given, the file's name: " on line 8 of system.orv".
 LoadedSystem ReadSystemFile(const QString &path);
-LoadedSystem ParseSystemFile(const QByteArray &bytes);
+LoadedSystem ParseSystemFile(const QByteArray &bytes, const QString &fileName = QString());
 
 // Makes a checked system the live one: the new planets are made and placed (PlanetPlace) aside
 // first, so a failure there leaves `state` whole; then they, the sun, the clock, the active body,

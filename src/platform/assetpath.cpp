@@ -1,6 +1,6 @@
 #include "platform/assetpath.h"
 
-#include "platform/exceptions.h"
+#include "platform/ioerror.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,24 +26,6 @@ QString matchEntry(const QString &folder, const QString &component)
             return entry;
     }
     return {};
-}
-
-QString changeDirMessage(int errorNumber)
-{
-    switch (errorNumber) {
-    case 0:
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("File not found");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("File access denied");
-    case ENAMETOOLONG:
-    case EINVAL:
-        return QStringLiteral("Invalid filename");
-    default:
-        return QStringLiteral("I/O error %1").arg(errorNumber);
-    }
 }
 
 } // namespace
@@ -81,5 +63,5 @@ void setCurrentDir(const QString &dir)
 {
     errno = 0;
     if (!QDir::setCurrent(dir))
-        throw InOutError(changeDirMessage(errno));
+        throwIoError(errno != 0 ? errno : ENOENT);
 }

@@ -43,6 +43,24 @@ bool isCp1251(QChar c)
     return byteOf(c.unicode()) >= 0;
 }
 
+qsizetype firstNonCp1251(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (byteOf(text[i].unicode()) < 0)
+            return i;
+    }
+    return -1;
+}
+
+QString characterAt(const QString &text, qsizetype index)
+{
+    if (index < 0 || index >= text.size())
+        return {};
+    const bool pair = text[index].isHighSurrogate() && index + 1 < text.size() &&
+                      text[index + 1].isLowSurrogate();
+    return text.mid(index, pair ? 2 : 1);
+}
+
 QByteArray toCp1251(const QString &text)
 {
     QByteArray bytes;

@@ -50,25 +50,27 @@ QString nonFiniteText(Extended value)
     return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
+constexpr qsizetype QuotedLength = 40;
+
 // d[.ddd]E[-]x
-QString scientificText(const Decimal &d)
+QString scientificText(const Decimal &d, QChar separator)
 {
     QString text = QString::fromLatin1(d.digits.c_str(), 1);
     if (d.digits.size() > 1)
-        text += decimalSeparator() + QString::fromLatin1(d.digits.c_str() + 1);
+        text += separator + QString::fromLatin1(d.digits.c_str() + 1);
     return text + QLatin1Char('E') + QString::number(d.exponent);
 }
 
-QString fixedDecimalText(const Decimal &d)
+QString fixedDecimalText(const Decimal &d, QChar separator)
 {
     const int count = static_cast<int>(d.digits.size());
     const QString digits = QString::fromLatin1(d.digits.c_str());
     if (d.exponent < 0)
-        return QStringLiteral("0") + decimalSeparator() +
-               QString(-d.exponent - 1, QLatin1Char('0')) + digits;
+        return QStringLiteral("0") + separator + QString(-d.exponent - 1, QLatin1Char('0')) +
+               digits;
     if (count <= d.exponent + 1)
         return digits + QString(d.exponent + 1 - count, QLatin1Char('0'));
-    return digits.left(d.exponent + 1) + decimalSeparator() + digits.mid(d.exponent + 1);
+    return digits.left(d.exponent + 1) + separator + digits.mid(d.exponent + 1);
 }
 
 locale_t cLocale()
@@ -168,7 +170,18 @@ void setDecimalSeparator(QChar separator)
     separatorOverride = separator;
 }
 
+QChar fileDecimalSeparator()
+{
+    const QChar separator = decimalSeparator();
+    return separator == QLatin1Char(',') ? separator : QLatin1Char('.');
+}
+
 QString generalText(Extended value)
+{
+    return generalText(value, decimalSeparator());
+}
+
+QString generalText(Extended value, QChar separator)
 {
     if (!std::isfinite(value))
         return nonFiniteText(value);
@@ -177,8 +190,8 @@ QString generalText(Extended value)
     const Decimal d = roundedDecimal(std::fabs(value), 15);
     const QString sign = value < 0 ? QStringLiteral("-") : QString();
     if (d.exponent >= -4 && d.exponent < 15)
-        return sign + fixedDecimalText(d);
-    return sign + scientificText(d);
+        return sign + fixedDecimalText(d, separator);
+    return sign + scientificText(d, separator);
 }
 
 QString fixedText(Extended value, int precision, int digits)
@@ -192,7 +205,7 @@ QString fixedText(Extended value, int precision, int digits)
 
     const Decimal significant = roundedDecimal(magnitude, precision);
     if (magnitude != 0.0L && significant.exponent >= precision)
-        return sign + scientificText(significant);
+        return sign + scientificText(significant, decimalSeparator());
 
     // One rounding, at whichever position comes first: the last significant digit or the
     // last decimal. Any further decimals are zeros.
@@ -209,6 +222,22 @@ QString fixedText(Extended value, int precision, int digits)
     return allZero ? result : sign + result;
 }
 
+QString quotedText(const QString &text)
+{
+    qsizetype length = qMin(text.size(), QuotedLength);
+    // Never half of a character outside the basic plane.
+    if (length < text.size() && length > 0 && text[length - 1].isHighSurrogate())
+        --length;
+    QString quoted = text.left(length);
+    for (QChar &c : quoted) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    }
+    if (length < text.size())
+        quoted += QChar(0x2026);
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
 QString intText(long long value)
 {
     return QString::number(value);
@@ -217,8 +246,7 @@ QString intText(long long value)
 int textToInt(const QString &text)
 {
     const auto fail = [&]() {
-        return ConvertError(QStringLiteral("'") + text +
-                            QStringLiteral("' is not a valid integer value"));
+        return ConvertError(quotedText(text) + QStringLiteral(" is not a valid integer value"));
     };
     qsizetype i = 0;
     while (i < text.size() && text[i] == QLatin1Char(' '))
@@ -248,8 +276,8 @@ int textToInt(const QString &text)
 Extended textToFloat(const QString &text)
 {
     const auto fail = [&]() {
-        return ConvertError(QStringLiteral("'") + text +
-                            QStringLiteral("' is not a valid floating point value"));
+        return ConvertError(quotedText(text) +
+                            QStringLiteral(" is not a valid floating point value"));
     };
     qsizetype begin = 0;
     qsizetype end = text.size();

@@ -50,24 +50,37 @@ long long Round(Extended value);
 QChar decimalSeparator();
 void setDecimalSeparator(QChar separator);
 
+// The decimal separator of the files the program writes: the one above when it is "." or
+// ",", the two the reader takes, and "." otherwise. Some locales (Persian, Arabic, Pashto)
+// use a separator such as U+066B that code page 1251 cannot hold at all.
+QChar fileDecimalSeparator();
+
 // General number text: 15 significant digits, trailing zeros dropped, the separator only
 // where a fraction remains; fixed notation from 0.0001 up to below 1e15 (after rounding),
 // otherwise scientific such as 1.9E30 or 1E-5.
 QString generalText(Extended value);
+// The same with a given decimal separator.
+QString generalText(Extended value, QChar separator);
 
 // Fixed-point text: rounded once to at most `precision` significant digits and `digits`
 // decimals, written with exactly `digits` decimals; scientific form when the integer part
 // needs more than `precision` digits.
 QString fixedText(Extended value, int precision, int digits);
 
+// A text quoted for a message: between single quotes, each control character shown as a
+// space, and cut after 40 characters with "…", so that a long line read from a file can
+// neither flood nor break the message box that shows it.
+QString quotedText(const QString &text);
+
 // Integer to text: decimal digits with a leading minus when negative.
 QString intText(long long value);
 
 // Text to integer: leading spaces, an optional sign, digits, within 32 bits, nothing after.
-// Otherwise ConvertError "'<text>' is not a valid integer value".
+// Otherwise ConvertError "'<text>' is not a valid integer value" (the text as quotedText()).
 int textToInt(const QString &text);
 
 // Text to real: spaces before and after, optional sign, digits with "." or "," as the
 // separator, optional exponent E or e. Otherwise ConvertError
-// "'<text>' is not a valid floating point value". Correctly rounded to Extended.
+// "'<text>' is not a valid floating point value" (the text as quotedText()). Correctly
+// rounded to Extended.
 Extended textToFloat(const QString &text);

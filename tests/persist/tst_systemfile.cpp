@@ -4,11 +4,13 @@
 #include "platform/cp1251.h"
 #include "platform/exceptions.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // Writing a system into its text file and reading it back, with the refusals of files the
 // program cannot take on.
@@ -28,6 +30,13 @@ private slots:
     void unusualTypeIsAccepted();
     void refusedFiles_data();
     void refusedFiles();
+    void utf8FilesRead_data();
+    void utf8FilesRead();
+    void messagesNameTheFile();
+    void readRefusesWhatIsNoSystemFile_data();
+    void readRefusesWhatIsNoSystemFile();
+    void separatorWithoutCp1251Byte();
+    void unsavableNameChangesNothing();
     void missingFile();
     void failedSaveKeepsEarlierFile();
 
@@ -38,6 +47,7 @@ private:
     static void addPlanets(SystemState &state, int count);
     static QByteArray save(const SystemState &state);
     static QByteArray lines(const QStringList &lines);
+    static QByteArray utf8Lines(const QStringList &lines);
     static QStringList newSystemLines();
     static QStringList onePlanetLines();
 };
@@ -85,6 +95,14 @@ QByteArray TestSystemFile::lines(const QStringList &lines)
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += toCp1251(line) + "\r\n";
+    return bytes;
+}
+
+QByteArray TestSystemFile::utf8Lines(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + "\r\n";
     return bytes;
 }
 
@@ -253,6 +271,12 @@ void TestSystemFile::refusedFiles_data()
         file[line - 1] = text;
         return lines(file);
     };
+    // A new system: the sun, the scales and the time step are checked without any planet.
+    const auto bare = [](int line, const QString &text) {
+        QStringList file = newSystemLines();
+        file[line - 1] = text;
+        return lines(file);
+    };
     QStringList three = onePlanetLines();
     for (int i = 0; i < 2; ++i)
         three = three.mid(0, 13) + onePlanetLines().mid(5, 8) + three.mid(13);
@@ -260,61 +284,127 @@ void TestSystemFile::refusedFiles_data()
     three[29] = "7";
 
     QTest::newRow("letters on an integer line")
-        << with(8, "12abc") << true << "'12abc' is not a valid integer value";
+        << with(8, "12abc") << true << "'12abc' is not a valid integer value on line 8";
     QTest::newRow("letters on a real line")
-        << with(3, "12abc") << true << "'12abc' is not a valid floating point value";
-    QTest::newRow("empty file") << QByteArray() << true << "'' is not a valid floating point value";
+        << with(3, "12abc") << true << "'12abc' is not a valid floating point value on line 3";
+    QTest::newRow("empty file")
+        << QByteArray() << true << "'' is not a valid floating point value on line 1: the file is empty";
     QTest::newRow("ends after the name")
-        << lines(onePlanetLines().mid(0, 6)) << true << "'' is not a valid floating point value";
+        << lines(onePlanetLines().mid(0, 6)) << true
+        << "'' is not a valid floating point value on line 7: the file ends at line 6";
     QTest::newRow("ends before the time step")
-        << lines(onePlanetLines().mid(0, 16)) << true << "'' is not a valid integer value";
+        << lines(onePlanetLines().mid(0, 16)) << true
+        << "'' is not a valid integer value on line 17: the file ends at line 16";
     QTest::newRow("lines end in LF alone")
-        << QByteArray("0\n") + toCp1251("Солнце") + "\n700000\n"
-        << true << QStringLiteral("'0\nСолнце\n700000\n' is not a valid floating point value");
+        << QByteArray("0\n") + toCp1251("Солнце") + "\n700000\n" << true
+        << QStringLiteral("'0 Солнце 700000 ' is not a valid floating point value on line 1: the "
+                          "file's lines end in LF alone, where a system file's end in CR LF");
+    QTest::newRow("a megabyte on one line")
+        << with(3, QString(1024 * 1024, QLatin1Char('7')) + "x") << true
+        << QStringLiteral("'7777777777777777777777777777777777777777…' is not a valid floating "
+                          "point value on line 3");
+    QTest::newRow("control characters in a line")
+        << with(8, QStringLiteral("3\t0\x01")) << true
+        << "'3 0 ' is not a valid integer value on line 8";
+
     QTest::newRow("51 planets") << with(5, "51") << false
-                                << "The file holds 51 planets; a system holds at most 50";
+                                << "The number of planets '51' on line 5 lies outside 0 to 50";
     QTest::newRow("negative count")
-        << with(5, "-1") << false << "The file gives -1 as its number of planets";
+        << with(5, "-1") << false << "The number of planets '-1' on line 5 lies outside 0 to 50";
     QTest::newRow("active body 7 of 3")
-        << lines(three) << false << "The file makes body 7 the active one, but it holds 3 planets";
+        << lines(three) << false << "The active body '7' on line 30 lies outside 0 to 3";
     QTest::newRow("active body -1")
-        << with(14, "-1") << false
-        << "The file makes body -1 the active one, but it holds 1 planet";
-    QTest::newRow("speed 0") << with(8, "0") << false
-                             << "Planet 1 has the speed 0 km/s, from which no orbit follows";
-    QTest::newRow("orbit 0") << with(11, "0") << false
-                             << "Planet 1 has the orbit 0 km, on which it cannot move";
-    QTest::newRow("angle too large")
-        << with(13, " 1E39 ") << false
-        << "The value 1E39 on line 13 is too large for a planet's angle";
-    QTest::newRow("year too large")
-        << with(12, "-4E38") << false
-        << "The value -4E38 on line 12 is too large for a planet's year";
+        << with(14, "-1") << false << "The active body '-1' on line 14 lies outside 0 to 1";
+
+    QTest::newRow("years below 0")
+        << bare(1, "-5") << false << "The time elapsed '-5' on line 1 lies outside 0 to "
+                                     "999999999999.999 years";
+    QTest::newRow("years from 10^12 up")
+        << bare(1, "1E12") << false << "The time elapsed '1E12' on line 1 lies outside 0 to "
+                                       "999999999999.999 years";
+    QTest::newRow("sun radius below 0")
+        << bare(3, "-700000") << false << "The sun's radius '-700000' on line 3 is below 0 km";
+    QTest::newRow("sun without mass")
+        << bare(4, "0") << false << "The sun's mass '0' on line 4 lies outside 1E20 to 1E40 kg";
+    QTest::newRow("sun mass below 0")
+        << bare(4, "-1.9E30") << false
+        << "The sun's mass '-1.9E30' on line 4 lies outside 1E20 to 1E40 kg";
+    QTest::newRow("sun mass too large to make a planet round")
+        << bare(4, "1E70") << false << "The sun's mass '1E70' on line 4 lies outside 1E20 to 1E40 kg";
+    QTest::newRow("orbit scale 0")
+        << bare(7, "0") << false
+        << "The orbit scale '0' on line 7 lies outside 3.15E-7 to 315 pixels per million km";
     QTest::newRow("orbit scale too large")
         << with(15, "1E300") << false
-        << "The value 1E300 on line 15 is too large for the orbit scale";
+        << "The orbit scale '1E300' on line 15 lies outside 3.15E-7 to 315 pixels per million km";
+    QTest::newRow("radius scale 20 without planets")
+        << bare(8, "20") << false
+        << "The radius scale '20' on line 8 lies outside 0 to 1.25 pixels per 1000 km";
+    QTest::newRow("radius scale 1000 without planets")
+        << bare(8, "1000") << false
+        << "The radius scale '1000' on line 8 lies outside 0 to 1.25 pixels per 1000 km";
     QTest::newRow("radius scale too large")
         << with(16, "2E38") << false
-        << "The value 2E38 on line 16 is too large for the radius scale";
-    QTest::newRow("orbit too small to move on")
-        << with(11, "1E-40") << false
-        << "Planet 1 has a speed and orbit that give no drawable orbit";
-    QTest::newRow("orbit too large to draw")
-        << with(11, "1E50") << false
-        << "Planet 1 has a speed and orbit that give no drawable orbit";
-    QTest::newRow("radius beyond any planet")
-        << with(7, "300000") << false
-        << "Planet 1 has the radius 300000 km; a planet's radius lies between 0 and 200000 km";
-    QTest::newRow("negative radius")
-        << with(7, "-5") << false
-        << "Planet 1 has the radius -5 km; a planet's radius lies between 0 and 200000 km";
-    QTest::newRow("sprite too large at the file's scale")
+        << "The radius scale '2E38' on line 16 lies outside 0 to 1.25 pixels per 1000 km";
+    QTest::newRow("sprite too large at the file's radius scale")
         << with(16, "20") << false
-        << "Planet 1 would be drawn larger than 500 pixels at the file's radius scale";
+        << "The radius scale '20' on line 16 lies outside 0 to 1.25 pixels per 1000 km";
     QTest::newRow("negative radius scale")
-        << with(16, "-0.25") << false << "The radius scale -0.25 is below 0";
-    QTest::newRow("sun without mass")
-        << with(4, "0") << false << "The sun's mass is 0 kg; no planet can orbit it";
+        << with(16, "-0.25") << false
+        << "The radius scale '-0.25' on line 16 lies outside 0 to 1.25 pixels per 1000 km";
+    QTest::newRow("time step 0")
+        << bare(9, "0") << false << "The time step '0' on line 9 lies outside 1 to 317153879 seconds";
+    QTest::newRow("time step below 0")
+        << bare(9, "-8000000") << false
+        << "The time step '-8000000' on line 9 lies outside 1 to 317153879 seconds";
+    QTest::newRow("time step beyond the buttons' reach")
+        << bare(9, "2147483647") << false
+        << "The time step '2147483647' on line 9 lies outside 1 to 317153879 seconds";
+
+    QTest::newRow("speed 0") << with(8, "0") << false
+                             << "Planet 1's speed '0' on line 8 lies outside 1 to 299792 km/s";
+    QTest::newRow("speed below 1") << with(8, "-30") << false
+                                   << "Planet 1's speed '-30' on line 8 lies outside 1 to 299792 km/s";
+    QTest::newRow("orbit 0") << with(11, "0") << false
+                             << "Planet 1's orbit '0' on line 11 lies outside 1E-11 to 1E21 km";
+    QTest::newRow("orbit below 0")
+        << with(11, "-140811111.111111") << false
+        << "Planet 1's orbit '-140811111.111111' on line 11 lies outside 1E-11 to 1E21 km";
+    QTest::newRow("orbit too small to move on")
+        << with(11, "1E-40") << false << "Planet 1's orbit '1E-40' on line 11 lies outside 1E-11 to 1E21 km";
+    QTest::newRow("orbit too large to draw")
+        << with(11, "1E50") << false << "Planet 1's orbit '1E50' on line 11 lies outside 1E-11 to 1E21 km";
+    QTest::newRow("radius beyond any planet")
+        << with(7, "300000") << false << "Planet 1's radius '300000' on line 7 lies outside 0 to 200000 km";
+    QTest::newRow("negative radius")
+        << with(7, "-5") << false << "Planet 1's radius '-5' on line 7 lies outside 0 to 200000 km";
+    QTest::newRow("negative mass")
+        << with(9, "-5.12E24") << false << "Planet 1's mass '-5.12E24' on line 9 is below 0 kg";
+    QTest::newRow("negative year")
+        << with(12, "-0.9") << false
+        << "Planet 1's year '-0.9' on line 12 lies outside 0 to 1.70141183460314E38 years";
+    QTest::newRow("year too large")
+        << with(12, " 4E38 ") << false
+        << "Planet 1's year '4E38' on line 12 lies outside 0 to 1.70141183460314E38 years";
+    QTest::newRow("angle too large")
+        << with(13, " 1E39 ") << false
+        << "Planet 1's angle '1E39' on line 13 lies outside -1000000 to 1000000 radians";
+    QTest::newRow("angle a tick no longer changes")
+        << with(13, "-1E30") << false
+        << "Planet 1's angle '-1E30' on line 13 lies outside -1000000 to 1000000 radians";
+
+    QStringList foreign = onePlanetLines();
+    foreign[5] = QStringLiteral("АБ日");
+    QTest::newRow("UTF-8 name code page 1251 cannot hold")
+        << utf8Lines(foreign) << false
+        << QStringLiteral("Planet 1's name 'АБ日' on line 6 holds the character '日', which a "
+                          "system file in code page 1251 cannot hold");
+    foreign = onePlanetLines();
+    foreign[1] = QStringLiteral("Sol ☉");
+    QTest::newRow("UTF-8 with a mark, sun's name")
+        << "\xEF\xBB\xBF" + utf8Lines(foreign) << false
+        << QStringLiteral("The sun's name 'Sol ☉' on line 2 holds the character '☉', which a "
+                          "system file in code page 1251 cannot hold");
 }
 
 void TestSystemFile::refusedFiles()
@@ -332,6 +422,166 @@ void TestSystemFile::refusedFiles()
         QVERIFY(!conversion);
         QCOMPARE(error.message(), message);
     }
+}
+
+// A file a modern editor saved as UTF-8, with or without the mark, reads with its names.
+void TestSystemFile::utf8FilesRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QStringList file = onePlanetLines();
+    file[5] = QStringLiteral("КАСТОР");
+    QTest::newRow("without a mark") << utf8Lines(file);
+    QTest::newRow("with a mark") << "\xEF\xBB\xBF" + utf8Lines(file);
+}
+
+void TestSystemFile::utf8FilesRead()
+{
+    QFETCH(QByteArray, bytes);
+    const LoadedSystem loaded = ParseSystemFile(bytes);
+    QCOMPARE(loaded.Sun.Name, QStringLiteral("Солнце"));
+    QCOMPARE(loaded.SimYears, 0.0L);
+    QCOMPARE(loaded.Planets.at(0).Name, QStringLiteral("КАСТОР"));
+    QCOMPARE(loaded.Planets.at(0).PlanetType, PlanetTypes::Earth);
+    // Saved again, it is a code page 1251 file.
+    SystemState state;
+    state.Planets[1] = std::make_unique<TPlanet>();
+    loaded.Planets[0].applyTo(*state.Planets[1]);
+    state.PlanetCount = 1;
+    state.ActivePlanet = 1;
+    QStringList cp1251 = onePlanetLines();
+    cp1251[5] = QStringLiteral("КАСТОР");
+    QCOMPARE(save(state), lines(cp1251));
+}
+
+void TestSystemFile::messagesNameTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("broken system.orv");
+    QStringList file = onePlanetLines();
+    file[7] = "12abc";
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(lines(file.mid(0, 8)));
+    }
+    try {
+        ReadSystemFile(path);
+        QFAIL("the file was accepted");
+    } catch (const ConvertError &error) {
+        QCOMPARE(error.message(), QStringLiteral("'12abc' is not a valid integer value on line 8 "
+                                                 "of broken system.orv"));
+    }
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(lines(onePlanetLines().mid(0, 8)));
+    }
+    try {
+        ReadSystemFile(path);
+        QFAIL("the file was accepted");
+    } catch (const ConvertError &error) {
+        QCOMPARE(error.message(), QStringLiteral("'' is not a valid floating point value on line 9 "
+                                                 "of broken system.orv: the file ends at line 8"));
+    }
+}
+
+void TestSystemFile::readRefusesWhatIsNoSystemFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // %1: the path
+    QTest::newRow("named pipe") << "pipe.orv"
+                                << "%1 is not a file";
+    QTest::newRow("folder") << "folder.orv"
+                            << "%1 is not a file";
+    QTest::newRow("device") << "/dev/zero"
+                            << "%1 is not a file";
+    QTest::newRow("100 MB of CR bytes")
+        << "large.orv" << "%1 is too large to read (104857600 bytes; at most 1048576)";
+    QTest::newRow("link loop") << "loop.orv"
+                               << "Too many levels of symbolic links";
+}
+
+void TestSystemFile::readRefusesWhatIsNoSystemFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe.orv")).constData(), 0644) == 0);
+    QVERIFY(QDir(dir.path()).mkdir("folder.orv"));
+    QVERIFY(QFile::link(dir.filePath("loop.orv"), dir.filePath("loop.orv")));
+    {
+        // Sparse: it takes no room on the disk, but reading it would take its whole size.
+        QFile large(dir.filePath("large.orv"));
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.write(QByteArray(4096, '\r')) == 4096 && large.resize(100 * 1024 * 1024));
+    }
+    const QString path = name.startsWith('/') ? name : dir.filePath(name);
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        ReadSystemFile(path);
+        QFAIL("it was read");
+    } catch (const InOutError &error) {
+        QCOMPARE(error.message(), message.contains("%1") ? message.arg(path) : message);
+    }
+    QVERIFY(timer.elapsed() < 2000);
+}
+
+// Where the display's separator (U+066B in Persian and Arabic locales) has no place in code
+// page 1251, the file is written with "." and reads back whole; nothing becomes '?'.
+void TestSystemFile::separatorWithoutCp1251Byte()
+{
+    setDecimalSeparator(QChar(0x066B));
+    QCOMPARE(generalText(1.9e30L), QStringLiteral("1\u066B9E30"));
+    SystemState state;
+    addPlanets(state, 4);
+    state.ActivePlanet = 2;
+    state.SimYears = 12.25L;
+    const QByteArray saved = save(state);
+    QVERIFY(!saved.contains('?'));
+    QVERIFY(saved.contains("\r\n1.9E30\r\n"));
+    QVERIFY(saved.contains("\r\n12.25\r\n") || saved.startsWith("12.25\r\n"));
+    setDecimalSeparator(QLatin1Char('.'));
+    QCOMPARE(save(state), saved);
+
+    setDecimalSeparator(QChar(0x066B));
+    const LoadedSystem loaded = ParseSystemFile(saved);
+    SystemState again;
+    again.SimYears = loaded.SimYears;
+    again.Sun = loaded.Sun;
+    for (std::size_t i = 0; i < loaded.Planets.size(); ++i) {
+        again.Planets[i + 1] = std::make_unique<TPlanet>();
+        loaded.Planets[i].applyTo(*again.Planets[i + 1]);
+    }
+    again.PlanetCount = int(loaded.Planets.size());
+    again.ActivePlanet = loaded.ActivePlanet;
+    again.OrbitScale = loaded.OrbitScale;
+    again.RadiusScale = loaded.RadiusScale;
+    again.TimeStep = loaded.TimeStep;
+    QCOMPARE(save(again), saved);
+}
+
+void TestSystemFile::unsavableNameChangesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("system.orv");
+    SystemState state;
+    addPlanets(state, 3);
+    SaveSystemFile(state, path);
+    const QByteArray earlier = save(state);
+    state.Planets[2]->Name = QStringLiteral("ОРБ日");
+    try {
+        SaveSystemFile(state, path);
+        QFAIL("a name with a character outside code page 1251 was saved");
+    } catch (const ConvertError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Planet 2's name 'ОРБ日' holds the character '日', "
+                                                 "which a system file in code page 1251 cannot hold"));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"system.orv"});
 }
 
 void TestSystemFile::missingFile()
@@ -374,7 +624,7 @@ void TestSystemFile::failedSaveKeepsEarlierFile()
     }
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
-    QCOMPARE(message, QStringLiteral("I/O error %1").arg(EFBIG));
+    QCOMPARE(message, QStringLiteral("File too large"));
 
     try {
         SaveSystemFile(state, dir.filePath("nowhere/system.orv"));

@@ -15,6 +15,8 @@ private slots:
     void generalText_data();
     void generalText();
     void generalTextUsesSeparator();
+    void fileSeparator_data();
+    void fileSeparator();
 
     void fixedText_data();
     void fixedText();
@@ -34,7 +36,53 @@ private slots:
     void textToInt();
     void textToFloat_data();
     void textToFloat();
+    void quotedText_data();
+    void quotedText();
 };
+
+void TestNumbers::fileSeparator_data()
+{
+    QTest::addColumn<QChar>("display");
+    QTest::addColumn<QString>("file"); // 1.9E30 as a file holds it
+    QTest::newRow("point") << QChar('.') << "1.9E30";
+    QTest::newRow("comma") << QChar(',') << "1,9E30";
+    QTest::newRow("Arabic separator") << QChar(0x066B) << "1.9E30";
+    QTest::newRow("middle dot") << QChar(0x00B7) << "1.9E30";
+}
+
+void TestNumbers::fileSeparator()
+{
+    QFETCH(QChar, display);
+    QFETCH(QString, file);
+    setDecimalSeparator(display);
+    QCOMPARE(::generalText(1.9e30L), QStringLiteral("1") + display + QStringLiteral("9E30"));
+    QCOMPARE(::generalText(1.9e30L, fileDecimalSeparator()), file);
+    QCOMPARE(::textToFloat(file), 1.9e30L);
+}
+
+void TestNumbers::quotedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("short") << "12abc" << "'12abc'";
+    QTest::newRow("empty") << "" << "''";
+    QTest::newRow("40 characters") << QString(40, 'x') << "'" + QString(40, 'x') + "'";
+    QTest::newRow("41 characters") << QString(41, 'x') << "'" + QString(40, 'x') + "…'";
+    QTest::newRow("ten million characters")
+        << QString(10000000, 'y') << "'" + QString(40, 'y') + "…'";
+    QTest::newRow("line breaks and tabs") << "0\nSun\r\t1\x7f" << "'0 Sun  1 '";
+    QTest::newRow("pair cut at 40")
+        << QString(39, 'z') + QStringLiteral("😀😀") << "'" + QString(39, 'z') + "…'";
+    QTest::newRow("pair within 40")
+        << QString(38, 'z') + QStringLiteral("😀") << "'" + QString(38, 'z') + "😀'";
+}
+
+void TestNumbers::quotedText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, quoted);
+    QCOMPARE(::quotedText(text), quoted);
+}
 
 void TestNumbers::generalText_data()
 {
@@ -258,6 +306,7 @@ void TestNumbers::textToInt_data()
     QTest::newRow("inf") << "inf" << false << 0;
     QTest::newRow("hex") << "0x10" << false << 0;
     QTest::newRow("space after sign") << "- 5" << false << 0;
+    QTest::newRow("a million digits") << QString(1000000, '9') << false << 0;
 }
 
 void TestNumbers::textToInt()
@@ -270,7 +319,8 @@ void TestNumbers::textToInt()
         QVERIFY(valid);
     } catch (const ConvertError &error) {
         QVERIFY(!valid);
-        QCOMPARE(error.message(), QLatin1Char('\'') + text + "' is not a valid integer value");
+        QCOMPARE(error.message(), ::quotedText(text) + " is not a valid integer value");
+        QVERIFY(error.message().size() < 80);
     }
 }
 
@@ -304,6 +354,8 @@ void TestNumbers::textToFloat_data()
     QTest::newRow("nan") << "nan" << false << 0.0L;
     QTest::newRow("hex") << "0x10" << false << 0.0L;
     QTest::newRow("beyond extended") << "1e5000" << false << 0.0L;
+    QTest::newRow("a million digits and a letter")
+        << QString(1000000, '1') + "x" << false << 0.0L;
 }
 
 void TestNumbers::textToFloat()
@@ -316,8 +368,8 @@ void TestNumbers::textToFloat()
         QVERIFY(valid);
     } catch (const ConvertError &error) {
         QVERIFY(!valid);
-        QCOMPARE(error.message(),
-                 QLatin1Char('\'') + text + "' is not a valid floating point value");
+        QCOMPARE(error.message(), ::quotedText(text) + " is not a valid floating point value");
+        QVERIFY(error.message().size() < 80);
     }
 }
 

@@ -4,12 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cerrno>
+#include "../support/unprivileged.h"
+#include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // Code page 1251, reading lines by the file's rules, and writing files safely.
@@ -24,17 +28,28 @@ private slots:
 
     void readerLines_data();
     void readerLines();
+    void readerEncoding_data();
+    void readerEncoding();
     void readerReadsFileWithLongLine();
     void readerErrors_data();
     void readerErrors();
+    void readerDoesNotWaitForAPipe();
 
     void writerWritesLinesWithCrLf();
+    void writerKeepsPermissions_data();
     void writerKeepsPermissions();
+    void writerKeepsOwnerAndGroup();
+    void writerSavesThroughLink_data();
     void writerSavesThroughLink();
+    void writerKeepsHardLinks();
+    void writerRefusesTextsOutsideCp1251();
     void uncommittedWriterLeavesNothing();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
-    void unwritableFolder();
+    void saveOntoSomethingNotAFile_data();
+    void saveOntoSomethingNotAFile();
+    void ordinaryUserSaves_data();
+    void ordinaryUserSaves();
 
     void ioErrorMessages_data();
     void ioErrorMessages();
@@ -43,7 +58,13 @@ private:
     static QStringList readAll(TextFileReader &reader);
     static QByteArray fileBytes(const QString &path);
     static void writeFile(const QString &path, const QByteArray &bytes);
+    static QStringList entries(const QString &folder);
+    static void save(const QString &path, const QStringList &lines);
+    static QString saveMessage(const QString &path, const QStringList &lines);
+    static struct stat statOf(const QString &path);
 };
+
+constexpr qint64 Megabyte = 1024 * 1024;
 
 QStringList TestTextFile::readAll(TextFileReader &reader)
 {
@@ -64,6 +85,40 @@ void TestTextFile::writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList TestTextFile::entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+void TestTextFile::save(const QString &path, const QStringList &lines)
+{
+    TextFileWriter writer(path);
+    for (const QString &line : lines)
+        writer.writeLine(line);
+    writer.commit();
+}
+
+// The message of a failed save, or "saved".
+QString TestTextFile::saveMessage(const QString &path, const QStringList &lines)
+{
+    try {
+        save(path, lines);
+        return QStringLiteral("saved");
+    } catch (const Exception &error) {
+        return error.message();
+    }
+}
+
+struct stat TestTextFile::statOf(const QString &path)
+{
+    struct stat info {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        info.st_mode = 0;
+    return info;
 }
 
 void TestTextFile::cp1251Bytes_data()
@@ -150,13 +205,59 @@ void TestTextFile::readerLines()
     QCOMPARE(reader.readLine(), QString());
 }
 
+void TestTextFile::readerEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("lfAlone");
+    const QByteArray sun = QStringLiteral("Солнце").toUtf8();
+    QTest::newRow("code page 1251")
+        << QByteArray("\xD1\xEE\xEB\xED\xF6\xE5\r\n1\r\n") << false
+        << QStringList{QStringLiteral("Солнце"), "1"} << false;
+    QTest::newRow("UTF-8 without a mark")
+        << sun + "\r\n1\r\n" << true << QStringList{QStringLiteral("Солнце"), "1"} << false;
+    QTest::newRow("UTF-8 with a mark")
+        << "\xEF\xBB\xBF" + sun + "\r\n" << true << QStringList{QStringLiteral("Солнце")} << false;
+    QTest::newRow("mark before plain digits")
+        << QByteArray("\xEF\xBB\xBF"
+                      "0\r\n")
+        << true << QStringList{"0"} << false;
+    QTest::newRow("digits alone are code page 1251")
+        << QByteArray("0\r\n700000\r\n") << false << QStringList{"0", "700000"} << false;
+    // Code page 1251 bytes that happen to form one valid pair are still too few to be UTF-8
+    // when the rest is not: "Р°" (D0 B0) is "а" in UTF-8, but "Рў" next to it breaks it.
+    QTest::newRow("broken UTF-8 is code page 1251")
+        << QByteArray("\xD0\xB0\xD1\r\n") << false
+        << QStringList{QStringLiteral("Р°С")} << false;
+    QTest::newRow("overlong form is no UTF-8")
+        << QByteArray("\xC0\xAF\r\n") << false << QStringList{QStringLiteral("АЇ")} << false;
+    QTest::newRow("UTF-8 before byte 26")
+        << sun + "\r\n\x1A\xFF\xFE" << true << QStringList{QStringLiteral("Солнце")} << false;
+    QTest::newRow("lines end in LF alone")
+        << QByteArray("0\nx\n") << false << QStringList{"0\nx\n"} << true;
+}
+
+void TestTextFile::readerEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, lfAlone);
+    TextFileReader reader = TextFileReader::fromBytes(bytes);
+    QCOMPARE(reader.encoding() == TextFileReader::Encoding::Utf8, utf8);
+    QCOMPARE(reader.linesEndInLfAlone(), lfAlone);
+    QCOMPARE(reader.lineCount(), lines.size());
+    QCOMPARE(readAll(reader), lines);
+}
+
 void TestTextFile::readerReadsFileWithLongLine()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("long.orv");
     const QByteArray longLine(300 * 1024, 'x');
     writeFile(path, "first\r\n" + longLine + "\r\nlast");
-    TextFileReader reader(path);
+    TextFileReader reader(path, Megabyte);
     QCOMPARE(reader.readLine(), QStringLiteral("first"));
     QCOMPARE(reader.readLine(), QString::fromLatin1(longLine));
     QCOMPARE(reader.readLine(), QStringLiteral("last"));
@@ -165,8 +266,8 @@ void TestTextFile::readerReadsFileWithLongLine()
 
 void TestTextFile::readerErrors_data()
 {
-    QTest::addColumn<QString>("name"); // relative to a fresh folder holding the file "plain"
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("name"); // in a fresh folder holding "plain", "loop" and "fifo"
+    QTest::addColumn<QString>("message"); // %1: the path as given
     QTest::newRow("missing") << "missing.orv"
                              << "File not found";
     QTest::newRow("missing folder") << "nowhere/x.orv"
@@ -174,8 +275,17 @@ void TestTextFile::readerErrors_data()
     QTest::newRow("file as folder") << "plain/x.orv"
                                     << "File not found";
     QTest::newRow("folder") << "."
-                            << "File access denied";
+                            << "%1 is not a file";
+    QTest::newRow("named pipe") << "fifo"
+                                << "%1 is not a file";
+    QTest::newRow("device") << "/dev/zero"
+                            << "%1 is not a file";
+    QTest::newRow("larger than the limit")
+        << "large" << "%1 is too large to read (1048577 bytes; at most 1048576)";
+    QTest::newRow("link loop") << "loop"
+                               << "Too many levels of symbolic links";
     QTest::newRow("name too long") << QString(300, QLatin1Char('n')) << "Invalid filename";
+    QTest::newRow("empty name") << QString() << "Invalid filename";
 }
 
 void TestTextFile::readerErrors()
@@ -184,18 +294,44 @@ void TestTextFile::readerErrors()
     QFETCH(QString, message);
     QTemporaryDir dir;
     writeFile(dir.filePath("plain"), "x\r\n");
+    QVERIFY(QFile::link(dir.filePath("loop"), dir.filePath("loop")));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0644) == 0);
+    {
+        QFile large(dir.filePath("large"));
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(Megabyte + 1));
+    }
+    const QString path = name.isEmpty() || name.startsWith('/') ? name : dir.filePath(name);
     try {
-        TextFileReader reader(dir.filePath(name));
+        TextFileReader reader(path, Megabyte);
         QFAIL("the file was read");
     } catch (const InOutError &error) {
-        QCOMPARE(error.message(), message);
+        QCOMPARE(error.message(), message.contains("%1") ? message.arg(path) : message);
     }
-    try {
-        TextFileReader reader{QString()};
-        QFAIL("an empty name was read");
-    } catch (const InOutError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Invalid filename"));
+}
+
+// A pipe nobody writes into would keep a plain open() waiting for ever: the reader must come
+// back at once, even while a writer holds the pipe open and sends nothing.
+void TestTextFile::readerDoesNotWaitForAPipe()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    const int reading = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    const int writing = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    QVERIFY(reading >= 0 && writing >= 0);
+    QElapsedTimer timer;
+    timer.start();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            TextFileReader reader(fifo, Megabyte);
+            QFAIL("the pipe was read");
+        } catch (const InOutError &error) {
+            QCOMPARE(error.message(), fifo + QStringLiteral(" is not a file"));
+        }
+        ::close(writing);
     }
+    ::close(reading);
+    QVERIFY(timer.elapsed() < 2000);
 }
 
 void TestTextFile::writerWritesLinesWithCrLf()
@@ -221,41 +357,153 @@ void TestTextFile::writerWritesLinesWithCrLf()
             writer.writeLine(QString::number(i));
         writer.commit();
     }
-    TextFileReader reader(path);
+    TextFileReader reader(path, Megabyte);
     const QStringList lines = readAll(reader);
     QCOMPARE(lines.size(), 20000);
     QCOMPARE(lines.last(), QStringLiteral("19999"));
     QVERIFY(fileBytes(path).endsWith("19998\r\n19999\r\n"));
 }
 
+void TestTextFile::writerKeepsPermissions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("umask");
+    QTest::newRow("0640, usual mask") << 0640 << 022;
+    QTest::newRow("0600, open mask") << 0600 << 0;
+    QTest::newRow("0666, narrow mask") << 0666 << 077;
+    QTest::newRow("0444, read only") << 0444 << 022;
+}
+
 void TestTextFile::writerKeepsPermissions()
 {
+    QFETCH(int, mode);
+    QFETCH(int, umask);
     QTemporaryDir dir;
     const QString path = dir.filePath("shared.orv");
     writeFile(path, "old\r\n");
-    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
-    TextFileWriter writer(path);
-    writer.writeLine(QStringLiteral("new"));
-    writer.commit();
-    struct stat info {
-    };
-    QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
-    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    const mode_t oldMask = ::umask(mode_t(umask));
+    const QString message = saveMessage(path, {QStringLiteral("new")});
+    ::umask(oldMask);
+    // Only root may write a read-only file; an ordinary user's save is refused (below).
+    if (::geteuid() != 0 && !(mode & 0200)) {
+        QCOMPARE(message, QStringLiteral("File access denied"));
+        return;
+    }
+    QCOMPARE(message, QStringLiteral("saved"));
+    QCOMPARE(statOf(path).st_mode & 07777, mode_t(mode));
     QCOMPARE(fileBytes(path), QByteArray("new\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList{"shared.orv"});
+
+    // A new file gets the usual mode under the mask.
+    const QString fresh = dir.filePath("fresh.orv");
+    const mode_t again = ::umask(mode_t(umask));
+    QCOMPARE(saveMessage(fresh, {QStringLiteral("new")}), QStringLiteral("saved"));
+    ::umask(again);
+    QCOMPARE(statOf(fresh).st_mode & 07777, mode_t(0666 & ~umask));
+}
+
+// Root saving over an ordinary user's file leaves it that user's, with its permissions.
+void TestTextFile::writerKeepsOwnerAndGroup()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("theirs.orv");
+    writeFile(path, "old\r\n");
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(::chown(name.constData(), Unprivileged::Nobody, Unprivileged::Nobody) == 0);
+    QVERIFY(::chmod(name.constData(), 0600) == 0);
+    save(path, {QStringLiteral("new")});
+    const struct stat info = statOf(path);
+    QCOMPARE(info.st_uid, uid_t(Unprivileged::Nobody));
+    QCOMPARE(info.st_gid, gid_t(Unprivileged::Nobody));
+    QCOMPARE(info.st_mode & 07777, mode_t(0600));
+    QCOMPARE(fileBytes(path), QByteArray("new\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList{"theirs.orv"});
+}
+
+void TestTextFile::writerSavesThroughLink_data()
+{
+    QTest::addColumn<QStringList>("links"); // each "name>target", made in this order
+    QTest::addColumn<QString>("saved");     // the name the save is given
+    QTest::addColumn<QString>("written");   // the file that must hold the new contents
+    QTest::newRow("one link") << QStringList{"link.orv>real.orv"} << "link.orv"
+                              << "real.orv";
+    QTest::newRow("chain of links")
+        << QStringList{"first.orv>second.orv", "second.orv>real.orv"} << "first.orv"
+        << "real.orv";
+    QTest::newRow("link into a folder")
+        << QStringList{"link.orv>sub/inner.orv"} << "link.orv" << "sub/inner.orv";
+    QTest::newRow("relative link inside a folder")
+        << QStringList{"sub/link.orv>inner.orv"} << "sub/link.orv" << "sub/inner.orv";
+    QTest::newRow("link to a file not there yet")
+        << QStringList{"link.orv>sub/later.orv"} << "link.orv" << "sub/later.orv";
 }
 
 void TestTextFile::writerSavesThroughLink()
 {
+    QFETCH(QStringList, links);
+    QFETCH(QString, saved);
+    QFETCH(QString, written);
     QTemporaryDir dir;
-    const QString real = dir.filePath("real.orv");
-    const QString link = dir.filePath("link.orv");
-    writeFile(real, "old\r\n");
-    QVERIFY(QFile::link(real, link));
-    TextFileWriter writer(link);
-    writer.writeLine(QStringLiteral("new"));
-    writer.commit();
-    QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(fileBytes(real), QByteArray("new\r\n"));
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    writeFile(dir.filePath("real.orv"), "old\r\n");
+    writeFile(dir.filePath("sub/inner.orv"), "old\r\n");
+    for (const QString &link : links) {
+        const QStringList parts = link.split('>');
+        QVERIFY(::symlink(QFile::encodeName(parts[1]).constData(),
+                          QFile::encodeName(dir.filePath(parts[0])).constData()) == 0);
+    }
+    save(dir.filePath(saved), {QStringLiteral("new")});
+    for (const QString &link : links)
+        QVERIFY2(QFileInfo(dir.filePath(link.split('>')[0])).isSymLink(), qPrintable(link));
+    QCOMPARE(fileBytes(dir.filePath(written)), QByteArray("new\r\n"));
+    for (const QString other : {"real.orv", "sub/inner.orv"}) {
+        if (other != written)
+            QCOMPARE(fileBytes(dir.filePath(other)), QByteArray("old\r\n"));
+    }
+}
+
+// The names of a hard-linked file are one file: all of them show the saved system, in a
+// longer and in a shorter form.
+void TestTextFile::writerKeepsHardLinks()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("system.orv");
+    const QString other = dir.filePath("other name.orv");
+    writeFile(path, "old contents\r\n");
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+    const ino_t inode = statOf(path).st_ino;
+    for (const QStringList &lines : {QStringList{"a much longer system", "of two lines"},
+                                     QStringList{"short"}}) {
+        save(path, lines);
+        QByteArray expected;
+        for (const QString &line : lines)
+            expected += line.toLatin1() + "\r\n";
+        QCOMPARE(fileBytes(path), expected);
+        QCOMPARE(fileBytes(other), expected);
+        QCOMPARE(statOf(path).st_ino, inode);
+        QCOMPARE(statOf(path).st_nlink, nlink_t(2));
+    }
+    QCOMPARE(entries(dir.path()), QStringList({"other name.orv", "system.orv"}));
+}
+
+// A character without a place in code page 1251 would reach the file as '?', and the system
+// would no longer be the one saved.
+void TestTextFile::writerRefusesTextsOutsideCp1251()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("system.orv");
+    writeFile(path, "earlier\r\n");
+    QCOMPARE(saveMessage(path, {QStringLiteral("1"), QStringLiteral("1\u066B9E30")}),
+             QStringLiteral("The text '1\u066B9E30' holds the character '\u066B', which code "
+                            "page 1251 has no place for"));
+    QCOMPARE(saveMessage(path, {QStringLiteral("ok 😀")}),
+             QStringLiteral("The text 'ok 😀' holds the character '😀', which code page 1251 "
+                            "has no place for"));
+    QCOMPARE(fileBytes(path), QByteArray("earlier\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList{"system.orv"});
 }
 
 void TestTextFile::uncommittedWriterLeavesNothing()
@@ -276,11 +524,15 @@ void TestTextFile::uncommittedWriterLeavesNothing()
 void TestTextFile::failedSaveKeepsOldFile_data()
 {
     QTest::addColumn<QString>("name"); // relative to a fresh folder
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // %1: the path as given
     QTest::newRow("folder missing") << "nowhere/system.orv"
                                     << "File not found";
     QTest::newRow("target is a folder") << "folder"
-                                        << "File access denied";
+                                        << "%1 is not a file";
+    QTest::newRow("link to a folder") << "folder link"
+                                      << "%1 is not a file";
+    QTest::newRow("link loop") << "loop"
+                               << "Too many levels of symbolic links";
     QTest::newRow("empty name") << QString() << "Invalid filename";
 }
 
@@ -291,42 +543,109 @@ void TestTextFile::failedSaveKeepsOldFile()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     writeFile(dir.filePath("folder/inside.orv"), "earlier\r\n");
+    QVERIFY(QFile::link(dir.filePath("folder"), dir.filePath("folder link")));
+    QVERIFY(QFile::link(dir.filePath("loop"), dir.filePath("loop")));
     const QString path = name.isEmpty() ? QString() : dir.filePath(name);
-    try {
-        TextFileWriter writer(path);
-        writer.writeLine(QStringLiteral("0"));
-        writer.commit();
-        QFAIL("the save succeeded");
-    } catch (const InOutError &error) {
-        QCOMPARE(error.message(), message);
-    }
+    QCOMPARE(saveMessage(path, {QStringLiteral("0")}),
+             message.contains("%1") ? message.arg(path) : message);
     QCOMPARE(fileBytes(dir.filePath("folder/inside.orv")), QByteArray("earlier\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"folder"});
+    QCOMPARE(entries(dir.path()), QStringList({"folder", "folder link", "loop"}));
+    QCOMPARE(entries(dir.filePath("folder")), QStringList{"inside.orv"});
 }
 
-void TestTextFile::unwritableFolder()
+// A pipe, a device or a link to one stays what it is: no regular file takes its place.
+void TestTextFile::saveOntoSomethingNotAFile_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("device");
+    QTest::newRow("named pipe") << "fifo" << false;
+    QTest::newRow("link to a named pipe") << "fifo link" << false;
+    QTest::newRow("device") << "null" << true;
+    QTest::newRow("link to a device") << "null link" << true;
+}
+
+void TestTextFile::saveOntoSomethingNotAFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, device);
     QTemporaryDir dir;
-    const QString path = dir.filePath("system.orv");
-    writeFile(path, "earlier\r\n");
-    const QByteArray folder = QFile::encodeName(dir.path());
-    QVERIFY(::chmod(folder.constData(), 0555) == 0);
-    const bool writable = ::access(folder.constData(), W_OK) == 0;
-    if (!writable) {
-        try {
-            TextFileWriter writer(path);
-            writer.writeLine(QStringLiteral("0"));
-            writer.commit();
-            QFAIL("the save succeeded");
-        } catch (const InOutError &error) {
-            QCOMPARE(error.message(), QStringLiteral("File access denied"));
-        }
+    const QByteArray fifo = QFile::encodeName(dir.filePath("fifo"));
+    QVERIFY(::mkfifo(fifo.constData(), 0644) == 0);
+    QVERIFY(QFile::link(dir.filePath("fifo"), dir.filePath("fifo link")));
+    // A device of our own, so that a save that went wrong could not replace a real one.
+    if (device) {
+        const QByteArray null = QFile::encodeName(dir.filePath("null"));
+        if (::mknod(null.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("this machine does not let the test make a device node");
+        QVERIFY(QFile::link(dir.filePath("null"), dir.filePath("null link")));
     }
-    ::chmod(folder.constData(), 0755);
-    if (writable)
-        QSKIP("this user may write into read-only folders");
-    QCOMPARE(fileBytes(path), QByteArray("earlier\r\n"));
+    const QStringList before = entries(dir.path());
+    const QString path = dir.filePath(name);
+    QCOMPARE(saveMessage(path, {QStringLiteral("0")}), path + QStringLiteral(" is not a file"));
+    QCOMPARE(entries(dir.path()), before);
+    QVERIFY(S_ISFIFO(statOf(dir.filePath("fifo")).st_mode));
+    if (device)
+        QVERIFY(S_ISCHR(statOf(dir.filePath("null")).st_mode));
+}
+
+// Saving as a user who is not root: what the permissions allow, and nothing else.
+void TestTextFile::ordinaryUserSaves_data()
+{
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("fileIsNobodys");
+    QTest::addColumn<int>("folderMode"); // the folder belongs to nobody
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("own file") << 0644 << true << 0755 << "saved" << true;
+    QTest::newRow("own read-only file") << 0444 << true << 0755 << "File access denied" << false;
+    QTest::newRow("another user's read-only file")
+        << 0444 << false << 0755 << "File access denied" << false;
+    QTest::newRow("another user's file") << 0644 << false << 0755 << "File access denied" << false;
+    QTest::newRow("another user's writable file, kept theirs")
+        << 0666 << false << 0755 << "saved" << true;
+    QTest::newRow("own file in a read-only folder") << 0644 << true << 0555 << "saved" << true;
+    QTest::newRow("own read-only file in a read-only folder")
+        << 0444 << true << 0555 << "File access denied" << false;
+}
+
+void TestTextFile::ordinaryUserSaves()
+{
+    QFETCH(int, fileMode);
+    QFETCH(bool, fileIsNobodys);
+    QFETCH(int, folderMode);
+    QFETCH(QString, message);
+    QFETCH(bool, written);
+    QTemporaryDir top;
+    QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+    const QString dir = top.filePath("folder");
+    const QString path = dir + QStringLiteral("/system.orv");
+    const QByteArray folderName = QFile::encodeName(dir), name = QFile::encodeName(path);
+    QVERIFY(QDir().mkdir(dir));
+    writeFile(path, "earlier\r\n");
+    const uid_t owner = ::geteuid() == 0 && fileIsNobodys ? Unprivileged::Nobody : 0;
+    if (::geteuid() == 0) {
+        QVERIFY(::chown(folderName.constData(), Unprivileged::Nobody, Unprivileged::Nobody) == 0);
+        QVERIFY(::chown(name.constData(), owner, owner) == 0);
+    } else if (!fileIsNobodys) {
+        QSKIP("without root the test cannot make another user's file");
+    }
+    QVERIFY(::chmod(name.constData(), mode_t(fileMode)) == 0);
+    QVERIFY(::chmod(folderName.constData(), mode_t(folderMode)) == 0);
+    const struct stat before = statOf(path);
+
+    QString why;
+    const std::optional<QString> result =
+        Unprivileged::run([path] { return saveMessage(path, {QStringLiteral("new")}); }, &why);
+    ::chmod(folderName.constData(), 0755);
+    if (!result)
+        QSKIP(qPrintable(why));
+    QCOMPARE(*result, message);
+    QCOMPARE(fileBytes(path), written ? QByteArray("new\r\n") : QByteArray("earlier\r\n"));
+    const struct stat after = statOf(path);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(entries(dir), QStringList{"system.orv"});
 }
 
 void TestTextFile::ioErrorMessages_data()
@@ -345,7 +664,11 @@ void TestTextFile::ioErrorMessages_data()
     QTest::newRow("EISDIR") << EISDIR << "File access denied";
     QTest::newRow("ENOSPC") << ENOSPC << "Disk full";
     QTest::newRow("EDQUOT") << EDQUOT << "Disk full";
-    QTest::newRow("EIO") << EIO << "I/O error 5";
+    // Every other cause in words.
+    QTest::newRow("EIO") << EIO << "Input/output error";
+    QTest::newRow("ELOOP") << ELOOP << "Too many levels of symbolic links";
+    QTest::newRow("EFBIG") << EFBIG << "File too large";
+    QTest::newRow("unknown") << 100000 << "I/O error 100000";
 }
 
 void TestTextFile::ioErrorMessages()

@@ -193,10 +193,12 @@ private slots:
         QTest::newRow("no such file") << QByteArray() << QStringLiteral("File not found.");
         QTest::newRow("bad number")
             << QByteArray("0\r\nSun\r\n700000\r\n1.9E30\r\n1\r\nA\r\n12abc\r\n")
-            << QStringLiteral("'12abc' is not a valid floating point value.");
+            << QStringLiteral("'12abc' is not a valid floating point value on line 7 of "
+                              "broken.orv.");
         QTest::newRow("ends early")
             << QByteArray("0\r\nSun\r\n700000\r\n1.9E30\r\n2\r\nA\r\n1000\r\n30\r\n")
-            << QStringLiteral("'' is not a valid floating point value.");
+            << QStringLiteral("'' is not a valid floating point value on line 9 of broken.orv: "
+                              "the file ends at line 8.");
     }
 
     void failedLoadChangesNothing()
