@@ -48,7 +48,7 @@ std::unique_ptr<SystemState> systemOf(const LoadedSystem &loaded, int count)
     state->Sun = loaded.Sun;
     for (int i = 1; i <= count; ++i) {
         auto planet = std::make_unique<TPlanet>();
-        loaded.Planets[std::size_t(i - 1)].applyTo(*planet);
+        *planet = loaded.Planets[std::size_t(i - 1)];
         PlanetPlace(*planet, *state);
         state->Planets[std::size_t(i)] = std::move(planet);
         state->PlanetCount = i;

@@ -11,20 +11,10 @@
 // The planet-system text file: one value per line, in a fixed order, code page 1251, each
 // line ending in CR LF. A file for N planets has 9 + 8 x N lines.
 
-// A planet's eight values as the file holds them.
-struct LoadedPlanet {
-    QString Name;
-    Extended Radius = 0.0L;
-    int Speed = 0;
-    Extended Mass = 0.0L;
-    QString PlanetType;
-    Extended Orbit = 0.0L;
-    Real48 Year;
-    Real48 Angle;
-
-    // Copies the eight values into a planet; its derived quantities are left to PlanetPlace.
-    void applyTo(TPlanet &planet) const;
-};
+// A planet as the file holds it: its eight values (name, radius, speed, mass, type, orbit, year,
+// angle), the quantities derived from them left to PlanetPlace. The file's lines are listed
+// once, in systemfile.cpp, for the reader and the writer alike.
+using LoadedPlanet = TPlanet;
 
 // A system read completely from a file and checked, waiting to replace the live one.
 struct LoadedSystem {

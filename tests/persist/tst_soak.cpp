@@ -90,7 +90,7 @@ private slots:
         state.TimeStep = LargestTimeStep;
         for (const LoadedPlanet &p : loaded.Planets) {
             auto planet = std::make_unique<TPlanet>();
-            p.applyTo(*planet);
+            *planet = p;
             PlanetPlace(*planet, state);
             fixtures::add(state, std::move(planet));
         }

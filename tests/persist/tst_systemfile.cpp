@@ -197,7 +197,7 @@ void TestSystemFile::saveParseSaveIsIdentical()
     again.Sun = loaded.Sun;
     for (std::size_t i = 0; i < loaded.Planets.size(); ++i) {
         again.Planets[i + 1] = std::make_unique<TPlanet>();
-        loaded.Planets[i].applyTo(*again.Planets[i + 1]);
+        *again.Planets[i + 1] = loaded.Planets[i];
     }
     again.PlanetCount = static_cast<int>(loaded.Planets.size());
     again.ActivePlanet = loaded.ActivePlanet;
@@ -445,7 +445,7 @@ void TestSystemFile::utf8FilesRead()
     // Saved again, it is a code page 1251 file.
     SystemState state;
     state.Planets[1] = std::make_unique<TPlanet>();
-    loaded.Planets[0].applyTo(*state.Planets[1]);
+    *state.Planets[1] = loaded.Planets[0];
     state.PlanetCount = 1;
     state.ActivePlanet = 1;
     QStringList cp1251 = onePlanetLines();
@@ -551,7 +551,7 @@ void TestSystemFile::separatorWithoutCp1251Byte()
     again.Sun = loaded.Sun;
     for (std::size_t i = 0; i < loaded.Planets.size(); ++i) {
         again.Planets[i + 1] = std::make_unique<TPlanet>();
-        loaded.Planets[i].applyTo(*again.Planets[i + 1]);
+        *again.Planets[i + 1] = loaded.Planets[i];
     }
     again.PlanetCount = int(loaded.Planets.size());
     again.ActivePlanet = loaded.ActivePlanet;

@@ -5,7 +5,10 @@
 #include "model/planetplace.h"
 #include "model/propertyadjust.h"
 #include "model/proportionadjust.h"
+#include "model/systemlimits.h"
+#include "model/systemops.h"
 #include "model/systemstate.h"
+#include "platform/random.h"
 #include "renderfixtures.h"
 #include "render/scene.h"
 #include "render/sprites.h"
@@ -157,6 +160,32 @@ private slots:
         sprites.release();
         QVERIFY(sprites.cached(1).isEmpty());
         QCOMPARE(qRed(sprites.sprite(1, *planet, pictures).image().pixel(12, 12)), 99);
+    }
+
+    // Whatever scale a system holds, a sprite is drawn at 500 x 500 at most: for a new
+    // planet, after a radius change and after a scale change.
+    void spritesKeepToTheLimit()
+    {
+        Random::setSeed(4711);
+        SceneBitmaps scene = blankScene();
+        SystemState state;
+        state.RadiusScale = 1e30L;
+        TPlanet *made = AppendNewPlanet(state);
+        QVERIFY(made);
+        const int largest = 2 * SystemLimits::MaxScreenRadius;
+        QCOMPARE(scene.Sprites.sprite(1, *made, scene.Types).width(), largest);
+        QCOMPARE(scene.Sprites.cached(1).height(), largest);
+        state.ActivePlanet = 1;
+        state.RadiusUpHeld = true;
+        AdjustProperties(state);
+        state.RadiusUpHeld = false;
+        QVERIFY(AdjustProperties(state).redraw);
+        composeScene(scene, state);
+        QCOMPARE(scene.Sprites.cached(1).width(), largest);
+        ProportionFlags flags;
+        flags.RadiusScaleChanged = true;
+        ProportionsTick(state, flags, [&] { composeScene(scene, state); });
+        QCOMPARE(scene.Sprites.cached(1).width(), largest);
     }
 
     // A held radius button changes the screen radius at once; the sprite keeps its old size
