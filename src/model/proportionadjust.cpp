@@ -44,11 +44,11 @@ void finishRangeGroup(SystemState &state)
     }
 }
 
-void stepRange(SystemState &state, Extended change, ProportionsTickResult &result)
+void stepRange(SystemState &state, Step step, ProportionsTickResult &result)
 {
     if (!result.rangeText)
         result.markerFrom = rangeMarkerX(state.OrbitScale);
-    state.OrbitScale = 1.0L / (1.0L / state.OrbitScale + change);
+    state.OrbitScale = rangeStepped(state.OrbitScale, step);
     result.markerTo = rangeMarkerX(state.OrbitScale);
     result.rangeText = true;
 }
@@ -88,12 +88,12 @@ ProportionsTickResult ProportionsTick(SystemState &state, ProportionFlags &flags
         flags.TimeStepChanged = false;
     }
 
-    if (flags.RadiusScaleDownHeld && state.RadiusScale > RadiusScaleLowerTest) {
-        state.RadiusScale = state.RadiusScale - RadiusScaleChange;
+    if (flags.RadiusScaleDownHeld && radiusScaleCanStep(state.RadiusScale, Step::Down)) {
+        state.RadiusScale = radiusScaleStepped(state.RadiusScale, Step::Down);
         result.radiusText = flags.RadiusScaleChanged = true;
     }
-    if (flags.RadiusScaleUpHeld && state.RadiusScale < RadiusScaleUpperTest) {
-        state.RadiusScale = state.RadiusScale + RadiusScaleChange;
+    if (flags.RadiusScaleUpHeld && radiusScaleCanStep(state.RadiusScale, Step::Up)) {
+        state.RadiusScale = radiusScaleStepped(state.RadiusScale, Step::Up);
         result.radiusText = flags.RadiusScaleChanged = true;
     }
     if (flags.RadiusScaleChanged && !flags.RadiusScaleDownHeld && !flags.RadiusScaleUpHeld) {
@@ -103,12 +103,12 @@ ProportionsTickResult ProportionsTick(SystemState &state, ProportionFlags &flags
         flags.RadiusScaleChanged = false;
     }
 
-    if (flags.OrbitScaleDownHeld && visibleRange(state.OrbitScale) > RangeLowerTest) {
-        stepRange(state, -RangeChange, result);
+    if (flags.OrbitScaleDownHeld && rangeCanStep(state.OrbitScale, Step::Down)) {
+        stepRange(state, Step::Down, result);
         flags.OrbitScaleChanged = true;
     }
-    if (flags.OrbitScaleUpHeld && visibleRange(state.OrbitScale) < RangeUpperTest) {
-        stepRange(state, RangeChange, result);
+    if (flags.OrbitScaleUpHeld && rangeCanStep(state.OrbitScale, Step::Up)) {
+        stepRange(state, Step::Up, result);
         flags.OrbitScaleChanged = true;
     }
     if (flags.OrbitScaleChanged && !flags.OrbitScaleDownHeld && !flags.OrbitScaleUpHeld) {

@@ -34,6 +34,30 @@ QString visibleRangeText(Extended orbitScale)
     return intText(Round(visibleRange(orbitScale))) + QStringLiteral(" км*E6");
 }
 
+bool radiusScaleCanStep(Extended radiusScale, Step step)
+{
+    return step == Step::Down ? radiusScale > RadiusScaleLowerTest
+                              : radiusScale < RadiusScaleUpperTest;
+}
+
+Real48 radiusScaleStepped(Real48 radiusScale, Step step)
+{
+    return step == Step::Down ? radiusScale - RadiusScaleChange
+                              : radiusScale + RadiusScaleChange;
+}
+
+bool rangeCanStep(Extended orbitScale, Step step)
+{
+    const Extended range = visibleRange(orbitScale);
+    return step == Step::Down ? range > RangeLowerTest : range < RangeUpperTest;
+}
+
+Real48 rangeStepped(Real48 orbitScale, Step step)
+{
+    const Extended change = step == Step::Down ? -RangeChange : RangeChange;
+    return 1.0L / (1.0L / orbitScale + change);
+}
+
 int rangeMarkerX(Extended orbitScale)
 {
     constexpr Extended oneOverFullRange = 1.0L / 8283.0L;

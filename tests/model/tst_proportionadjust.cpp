@@ -179,6 +179,40 @@ private slots:
         QCOMPARE(rangeMarkerX(s.state.OrbitScale), 361);
     }
 
+    // The step functions that the wheel and zoom to fit use walk exactly the values the held
+    // arrows walk, down to the lower bound and back up again, and stop where they stop.
+    void stepFunctionsWalkTheArrowsValues_data()
+    {
+        QTest::addColumn<bool>("range");
+        QTest::newRow("Orbits") << true;
+        QTest::newRow("Radiuses") << false;
+    }
+    void stepFunctionsWalkTheArrowsValues()
+    {
+        QFETCH(bool, range);
+        System s;
+        Real48 walked = range ? s.state.OrbitScale : s.state.RadiusScale;
+        int steps = 0;
+        for (const Step step : {Step::Down, Step::Up, Step::Down}) {
+            (range ? s.flags.OrbitScaleDownHeld : s.flags.RadiusScaleDownHeld) = step == Step::Down;
+            (range ? s.flags.OrbitScaleUpHeld : s.flags.RadiusScaleUpHeld) = step == Step::Up;
+            while (true) {
+                const ProportionsTickResult r = s.tick();
+                const bool moved = range ? r.rangeText : r.radiusText;
+                const bool canStep = range ? rangeCanStep(walked, step)
+                                           : radiusScaleCanStep(walked, step);
+                QCOMPARE(canStep, moved);
+                if (!moved)
+                    break;
+                walked = range ? rangeStepped(walked, step) : radiusScaleStepped(walked, step);
+                const Real48 held = range ? s.state.OrbitScale : s.state.RadiusScale;
+                QCOMPARE(walked.value(), held.value());
+                ++steps;
+            }
+        }
+        QVERIFY(steps > 20);
+    }
+
     void visibleRangeMovesOrbitsOnRelease()
     {
         System s;
