@@ -297,7 +297,7 @@ private slots:
     {
         QFETCH(QString, name);
         SystemState state;
-        ApplyLoadedSystem(state, example(name), m_images);
+        ApplyLoadedSystem(state, example(name));
         QTemporaryDir dir;
         const QString copy = dir.filePath(QStringLiteral("copy.orv"));
         SaveSystemFile(state, copy);
