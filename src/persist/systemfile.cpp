@@ -244,8 +244,11 @@ void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded, const Typ
     scales.TimeStep = loaded.TimeStep;
     std::array<std::unique_ptr<TPlanet>, MaxPlanets + 1> planets;
     const int count = std::min(int(loaded.Planets.size()), MaxPlanets);
+    // Each planet is made as a new random one round the file's sun, drawing from the
+    // program's generator as a created planet does, and then takes the file's values: the
+    // planets created and the backdrops made after a load are those of that sequence.
     for (int i = 1; i <= count; ++i) {
-        auto planet = std::make_unique<TPlanet>();
+        auto planet = std::make_unique<TPlanet>(loaded.Sun.Mass);
         loaded.Planets[std::size_t(i - 1)].applyTo(*planet);
         PlanetPlace(*planet, scales, images);
         planets[std::size_t(i)] = std::move(planet);

@@ -54,7 +54,9 @@ void SaveSystemFile(const SystemState &state, const QString &path);
 LoadedSystem ReadSystemFile(const QString &path);
 LoadedSystem ParseSystemFile(const QByteArray &bytes, const QString &fileName = QString());
 
-// Makes a checked system the live one: the new planets are made and placed (PlanetPlace) aside
-// first, so a failure there leaves `state` whole; then they, the sun, the clock, the active body,
-// the scales and the time step replace the old ones. Paused and the held flags stay as they are.
+// Makes a checked system the live one: each new planet is made as a random planet (drawing
+// from the generator as creating one does), given the file's values and placed (PlanetPlace),
+// aside first, so a failure there leaves `state` whole; then they, the sun, the clock, the
+// active body, the scales and the time step replace the old ones. Paused and the held flags
+// stay as they are.
 void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded, const TypeImages &images);

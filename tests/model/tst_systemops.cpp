@@ -2,6 +2,7 @@
 
 #include "../support/modelfixtures.h"
 #include "model/systemops.h"
+#include "platform/exceptions.h"
 #include "platform/random.h"
 
 #include <QtTest>
@@ -49,6 +50,37 @@ private slots:
         for (int i = 1; i <= MaxPlanets; ++i)
             QVERIFY(state.planet(i));
         QVERIFY(!state.planet(MaxPlanets + 1));
+    }
+
+    // A creation that fails part of the way adds nothing: no count without its planet.
+    void aFailedCreationAddsNothing_data()
+    {
+        QTest::addColumn<Extended>("sunMass");
+        QTest::addColumn<Extended>("orbitScale");
+        QTest::addColumn<int>("timeStep");
+        // Values no file or button lets in, set directly to make the rules overflow.
+        QTest::newRow("year too long to hold") << 1e70L << 0.04L << 8000000;
+        QTest::newRow("screen orbit too large") << 1.9e30L << 1e37L << 8000000;
+        QTest::newRow("angle step too large") << 1e-40L << 0.04L << 8000000;
+    }
+
+    void aFailedCreationAddsNothing()
+    {
+        QFETCH(Extended, sunMass);
+        QFETCH(Extended, orbitScale);
+        QFETCH(int, timeStep);
+        Random::setSeed(16);
+        SystemState state;
+        const TypeImages images = fixtures::typeImages();
+        QVERIFY(AppendNewPlanet(state, images));
+        state.Sun.Mass = sunMass;
+        state.OrbitScale = orbitScale;
+        state.TimeStep = timeStep;
+        QVERIFY_THROWS_EXCEPTION(OverflowError, AppendNewPlanet(state, images));
+        QCOMPARE(state.PlanetCount, 1);
+        QVERIFY(state.planet(1));
+        for (int i = 2; i <= MaxPlanets; ++i)
+            QVERIFY(!state.Planets[i]);
     }
 
     void resetReturnsToTheInitialSystem()

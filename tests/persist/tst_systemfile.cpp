@@ -1,5 +1,7 @@
 #include "model/planettypes.h"
+#include "model/systemops.h"
 #include "persist/systemfile.h"
+#include "platform/random.h"
 #include "persist/systemfileerror.h"
 #include "platform/cp1251.h"
 #include "platform/exceptions.h"
@@ -39,6 +41,8 @@ private slots:
     void unsavableNameChangesNothing();
     void missingFile();
     void failedSaveKeepsEarlierFile();
+    void loadDrawsAsCreatingDoes_data();
+    void loadDrawsAsCreatingDoes();
 
 private:
     static std::unique_ptr<TPlanet> planet(const QString &name, Extended radius, int speed,
@@ -638,6 +642,49 @@ void TestSystemFile::failedSaveKeepsEarlierFile()
     QCOMPARE(file.readAll(), earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"system.orv"});
+}
+
+// A loaded planet is made as a random planet and then given the file's values, so a load
+// draws from the generator what creating its planets would: after it, the next planet (and
+// the next backdrop) is the one that sequence gives.
+void TestSystemFile::loadDrawsAsCreatingDoes_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("no planets") << 0;
+    QTest::newRow("one planet") << 1;
+    QTest::newRow("seven planets") << 7;
+}
+
+void TestSystemFile::loadDrawsAsCreatingDoes()
+{
+    QFETCH(int, count);
+    SystemState saved;
+    addPlanets(saved, count);
+    saved.Sun.Mass = 1.5e30L;
+    const LoadedSystem loaded = ParseSystemFile(save(saved));
+    const TypeImages images;
+
+    // The described sequence: a random planet per loaded one, round the file's sun.
+    Random::setSeed(90210);
+    for (int i = 0; i < count; ++i)
+        TPlanet discarded(loaded.Sun.Mass);
+    const std::uint32_t after = Random::seed();
+    const TPlanet next(loaded.Sun.Mass);
+
+    Random::setSeed(90210);
+    SystemState state;
+    ApplyLoadedSystem(state, loaded, images);
+    QCOMPARE(Random::seed(), after);
+    QCOMPARE(state.PlanetCount, count);
+    for (int i = 1; i <= count; ++i) // the file's values, not the drawn ones
+        QCOMPARE(state.planet(i)->Name, saved.planet(i)->Name);
+    const TPlanet *created = AppendNewPlanet(state, images);
+    QVERIFY(created);
+    QCOMPARE(created->Name, next.Name);
+    QCOMPARE(created->Radius, next.Radius);
+    QCOMPARE(created->Mass, next.Mass);
+    QCOMPARE(created->Speed, next.Speed);
+    QCOMPARE(created->PlanetType, next.PlanetType);
 }
 
 QTEST_GUILESS_MAIN(TestSystemFile)

@@ -83,7 +83,14 @@ void TForm1::Image4Click()
         return;
     Marking(previous);
     System.ActivePlanet = next;
-    PlanetCreate();
+    try {
+        PlanetCreate();
+    } catch (...) {
+        // No planet was added: the body before stays the active one, marked as it was.
+        System.ActivePlanet = previous;
+        Marking(previous);
+        throw;
+    }
     Marking(System.ActivePlanet);
     RedrawScreen();
     FillPanel();

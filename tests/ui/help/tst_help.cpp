@@ -126,6 +126,8 @@ private slots:
         }
         QCOMPARE(m_form->Memo1->font(), m_form->font());
         QCOMPARE(m_form->Memo2->font(), m_form->font());
+        QCOMPARE(m_form->font().pixelSize(), 10);
+        QCOMPARE(QFontInfo(m_form->Memo1->font()).pixelSize(), 10);
         QVERIFY(QFontInfo(m_form->Memo3->font()).fixedPitch());
     }
 
