@@ -26,14 +26,12 @@ void finishTimeGroup(SystemState &state)
             planet->AngleStep = angleStepRule(planet->Speed, state.TimeStep, planet->Orbit);
 }
 
-void finishRadiusGroup(SystemState &state, const TypeImages &images)
+// The sprites take the new sizes when they are next drawn.
+void finishRadiusGroup(SystemState &state)
 {
-    for (int i = 1; i <= state.PlanetCount; ++i) {
-        if (TPlanet *planet = state.planet(i)) {
+    for (int i = 1; i <= state.PlanetCount; ++i)
+        if (TPlanet *planet = state.planet(i))
             planet->ScreenRadius = screenRadiusRule(state.RadiusScale, planet->Radius);
-            RebuildSprite(*planet, images);
-        }
-    }
 }
 
 void finishRangeGroup(SystemState &state)
@@ -46,11 +44,11 @@ void finishRangeGroup(SystemState &state)
     }
 }
 
-void stepRange(SystemState &state, Extended change, ProportionsTickResult &result)
+void stepRange(SystemState &state, Step step, ProportionsTickResult &result)
 {
     if (!result.rangeText)
         result.markerFrom = rangeMarkerX(state.OrbitScale);
-    state.OrbitScale = 1.0L / (1.0L / state.OrbitScale + change);
+    state.OrbitScale = rangeStepped(state.OrbitScale, step);
     result.markerTo = rangeMarkerX(state.OrbitScale);
     result.rangeText = true;
 }
@@ -68,7 +66,6 @@ bool stepAngle(SystemState &state, Extended change)
 } // namespace
 
 ProportionsTickResult ProportionsTick(SystemState &state, ProportionFlags &flags,
-                                      const TypeImages &images,
                                       const std::function<void()> &stillRedraw)
 {
     ProportionsTickResult result;
@@ -91,27 +88,27 @@ ProportionsTickResult ProportionsTick(SystemState &state, ProportionFlags &flags
         flags.TimeStepChanged = false;
     }
 
-    if (flags.RadiusScaleDownHeld && state.RadiusScale > RadiusScaleLowerTest) {
-        state.RadiusScale = state.RadiusScale - RadiusScaleChange;
+    if (flags.RadiusScaleDownHeld && radiusScaleCanStep(state.RadiusScale, Step::Down)) {
+        state.RadiusScale = radiusScaleStepped(state.RadiusScale, Step::Down);
         result.radiusText = flags.RadiusScaleChanged = true;
     }
-    if (flags.RadiusScaleUpHeld && state.RadiusScale < RadiusScaleUpperTest) {
-        state.RadiusScale = state.RadiusScale + RadiusScaleChange;
+    if (flags.RadiusScaleUpHeld && radiusScaleCanStep(state.RadiusScale, Step::Up)) {
+        state.RadiusScale = radiusScaleStepped(state.RadiusScale, Step::Up);
         result.radiusText = flags.RadiusScaleChanged = true;
     }
     if (flags.RadiusScaleChanged && !flags.RadiusScaleDownHeld && !flags.RadiusScaleUpHeld) {
-        finishRadiusGroup(state, images);
+        finishRadiusGroup(state);
         if (state.Paused)
             redraw();
         flags.RadiusScaleChanged = false;
     }
 
-    if (flags.OrbitScaleDownHeld && visibleRange(state.OrbitScale) > RangeLowerTest) {
-        stepRange(state, -RangeChange, result);
+    if (flags.OrbitScaleDownHeld && rangeCanStep(state.OrbitScale, Step::Down)) {
+        stepRange(state, Step::Down, result);
         flags.OrbitScaleChanged = true;
     }
-    if (flags.OrbitScaleUpHeld && visibleRange(state.OrbitScale) < RangeUpperTest) {
-        stepRange(state, RangeChange, result);
+    if (flags.OrbitScaleUpHeld && rangeCanStep(state.OrbitScale, Step::Up)) {
+        stepRange(state, Step::Up, result);
         flags.OrbitScaleChanged = true;
     }
     if (flags.OrbitScaleChanged && !flags.OrbitScaleDownHeld && !flags.OrbitScaleUpHeld) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/rules.h"
+#include "model/systemstate.h"
 #include "platform/numbers.h"
 #include <QString>
 
@@ -30,6 +31,23 @@ inline constexpr Extended RangeUpperTest = 8283.0L;
 
 inline constexpr Extended AngleChange = Pi / 180.0L; // one degree
 
+// One step of a held arrow, in the direction of the arrow: Down (left) or Up (right).
+enum class Step { Down, Up };
+
+// Whether a Radiuses arrow makes a step from `radiusScale`: down only above 0.1, up only
+// below 1.0. The test comes before the step, so a scale can end one step beyond a bound.
+bool radiusScaleCanStep(Extended radiusScale, Step step);
+// The radius scale after one step of 0.05, stored as the 6-byte field stores it.
+Real48 radiusScaleStepped(Real48 radiusScale, Step step);
+
+// Whether an Orbits arrow makes a step from `orbitScale`: down only while the visible range
+// is above 183, up only while it is below 8283.
+bool rangeCanStep(Extended orbitScale, Step step);
+// The orbit scale after one step of the Orbits arrows: 1 / orbitScale moved by RangeChange,
+// that is the visible range by 100, stored as the 6-byte field stores it. Every orbit scale
+// the arrows, the mouse wheel and zoom to fit reach comes from here.
+Real48 rangeStepped(Real48 orbitScale, Step step);
+
 // The texts the angle field shows while the sun, which has no angle, is active.
 inline const QString NoAngleText = QStringLiteral("угла нет");       // after a redraw
 inline const QString NoAngleShownText = QStringLiteral("угла нету"); // when the window is shown
@@ -49,6 +67,15 @@ QString radiusScaleText(Extended radiusScale);
 // 315 pixels beyond the 40-pixel offset. Its text is Round(V) then " км*E6".
 Extended visibleRange(Extended orbitScale);
 QString visibleRangeText(Extended orbitScale);
+
+// Whether every planet lies inside the 720 x 348 scene wherever it stands on its orbit, at
+// `orbitScale` and the system's radius scale: its orbit, widened by its screen radius.
+bool orbitsFitScene(const SystemState &state, Extended orbitScale);
+
+// Zoom to fit: the smallest visible range the Orbits arrows reach from the present orbit
+// scale (rangeStepped, within their bounds) at which every orbit fits the scene; the largest
+// they reach when none does. The present scale when there are no planets.
+Real48 zoomToFitScale(const SystemState &state);
 
 // The x of the range marker on the 361-pixel range scale: Round(V * 325 * (1/8283)) + 36.
 int rangeMarkerX(Extended orbitScale);

@@ -1,6 +1,6 @@
 #include "platform/avireader.h"
 #include "platform/exceptions.h"
-#include <QFile>
+#include "platform/regularfile.h"
 #include <cstdint>
 #include <cstring>
 
@@ -43,6 +43,7 @@ struct Span {
 struct Chunk {
     char id[4];
     Span body;
+    bool cut = false; // the file ends inside it: body holds what there is
 };
 
 // Walks the chunks of a RIFF list body in order. A chunk whose size runs past the end of
@@ -57,6 +58,7 @@ template<class Visit> void forEachChunk(const Span &list, Visit visit)
         const std::size_t available = list.size - at - 8;
         const std::size_t size = std::min<std::size_t>(declared, available);
         chunk.body = Span{list.data + at + 8, size};
+        chunk.cut = declared > available;
         visit(chunk);
         if (declared > available)
             break;
@@ -146,6 +148,9 @@ void readFrames(const Span &list, const VideoFormat &format, std::vector<QImage>
         if (isList(chunk, "rec ")) {
             readFrames(listBody(chunk), format, frames, depth + 1);
         } else if (isFrameChunk(chunk, format.stream)) {
+            // The frame the file ends in is left out; the whole frames before it show.
+            if (chunk.cut)
+                return;
             if (frames.size() >= MaxFrames)
                 fail("too many frames");
             if (chunk.body.size == 0) {
@@ -208,16 +213,18 @@ AviReader::Clip AviReader::parse(const QByteArray &bytes)
     return clip;
 }
 
-AviReader::Clip AviReader::readFile(const QString &path)
+AviReader::Clip AviReader::readFile(const QString &path, const QString &name)
 {
-    const QString message = QStringLiteral("Cannot open file ") + path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
-        throw FileOpenError(message);
-    const QByteArray bytes = file.readAll();
+    const QString shown = name.isEmpty() ? path : name;
+    QByteArray bytes;
+    try {
+        bytes = readRegularFile(path, MaxFileSize);
+    } catch (const InOutError &) {
+        throw FileOpenError(QStringLiteral("Cannot open file ") + shown);
+    }
     try {
         return parse(bytes);
     } catch (const FileOpenError &) {
-        throw FileOpenError(message);
+        throw FileOpenError(QStringLiteral("The clip %1 is damaged").arg(shown));
     }
 }

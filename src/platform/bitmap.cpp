@@ -2,7 +2,9 @@
 
 #include "platform/assetpath.h"
 #include "platform/exceptions.h"
+#include "platform/regularfile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
@@ -18,6 +20,60 @@ namespace
 {
 
 constexpr QRgb Opaque = 0xff000000u;
+
+// The program's largest picture is under 2 MB; anything far larger is no picture of it.
+constexpr qint64 MaxPictureBytes = 64 * 1024 * 1024;
+
+quint32 littleEndian32(const QByteArray &bytes, qsizetype at)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData()) + at;
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint16 littleEndian16(const QByteArray &bytes, qsizetype at)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData()) + at;
+    return quint16(p[0] | p[1] << 8);
+}
+
+// Whether a Windows bitmap file holds all the pixel data its headers announce. A file cut
+// short would otherwise load with its missing rows left black.
+bool bmpIsWhole(const QByteArray &bytes)
+{
+    constexpr qsizetype FileHeader = 14;
+    if (bytes.size() < FileHeader + 12 || !bytes.startsWith("BM"))
+        return false;
+    const qint64 size = bytes.size();
+    const qint64 dataOffset = littleEndian32(bytes, 10);
+    const quint32 headerSize = littleEndian32(bytes, FileHeader);
+    qint64 width = 0, height = 0;
+    int bitCount = 0;
+    quint32 compression = 0, imageSize = 0;
+    if (headerSize == 12) { // the old core header
+        width = littleEndian16(bytes, 18);
+        height = littleEndian16(bytes, 20);
+        bitCount = littleEndian16(bytes, 24);
+    } else {
+        if (headerSize < 40 || size < FileHeader + 40)
+            return false;
+        width = qint32(littleEndian32(bytes, 18));
+        height = qint32(littleEndian32(bytes, 22));
+        bitCount = littleEndian16(bytes, 28);
+        compression = littleEndian32(bytes, 30);
+        imageSize = littleEndian32(bytes, 34);
+    }
+    if (dataOffset > size)
+        return false;
+    constexpr quint32 Rle8 = 1, Rle4 = 2, BitFields = 3, Plain = 0;
+    if (compression == Rle8 || compression == Rle4)
+        return imageSize <= size - dataOffset;
+    if (compression != Plain && compression != BitFields)
+        return true; // left to the decoder, which knows no such picture
+    if (height == 0)
+        return true; // the decoder refuses it
+    const qint64 rowBytes = (std::abs(width) * bitCount + 31) / 32 * 4;
+    return rowBytes <= (size - dataOffset) / std::abs(height);
+}
 constexpr QRgb RgbBits = 0x00ffffffu;
 
 QRgb *rowOf(QImage &image, int y)
@@ -432,9 +488,22 @@ QImage readPicture(const QString &path, const char *format)
 
 void Bitmap::loadFromFile(const QString &name)
 {
-    const QImage loaded = readPicture(resolveAssetPath(name), "BMP");
-    if (loaded.isNull())
+    QByteArray bytes;
+    try {
+        bytes = readRegularFile(resolveAssetPath(name), MaxPictureBytes);
+    } catch (const InOutError &) {
         throw FileOpenError(QStringLiteral("Cannot open file ") + name);
+    }
+    const QString damaged = QStringLiteral("The picture %1 is damaged").arg(name);
+    if (!bmpIsWhole(bytes))
+        throw FileOpenError(damaged);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "BMP");
+    reader.setAutoDetectImageFormat(false);
+    const QImage loaded = reader.read();
+    if (loaded.isNull())
+        throw FileOpenError(damaged);
     m_image = loaded.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -103,7 +103,10 @@ public:
     void setHeight(int height) { setSize(width(), height); }
 
     // Loads a Windows BMP named the Windows way (resolveAssetPath); the file's size
-    // replaces the current one. Throws FileOpenError "Cannot open file <name>".
+    // replaces the current one. Throws FileOpenError "Cannot open file <name>" when the file
+    // cannot be read (missing, no regular file, far too large), and "The picture <name> is
+    // damaged" when it holds less pixel data than its headers announce or no readable
+    // picture at all.
     void loadFromFile(const QString &name);
     // Makes this bitmap an exact copy of other's picture, without reallocating when the
     // sizes agree (the frame path uses this every tick).

@@ -66,7 +66,7 @@ void restore(Bitmap &scene, const Bitmap &backdrop, const Rect &r)
 
 // ---- SunLayer ----
 
-void SunLayer::prepare(const SceneBitmaps &scene, const SystemState &state)
+void SunLayer::prepare(SceneBitmaps &scene, const SystemState &state)
 {
     const Bitmap *picture = sunFrameOf(scene, state.SunFrame);
     m_now = {picture, picture ? keyOf(*picture) : 0};
@@ -92,14 +92,17 @@ void SunLayer::drawn()
 
 // ---- SpriteLayer ----
 
-void SpriteLayer::prepare(const SceneBitmaps &, const SystemState &state)
+void SpriteLayer::prepare(SceneBitmaps &scene, const SystemState &state)
 {
     m_count = std::clamp(state.PlanetCount, 0, MaxPlanets);
     for (int i = 1; i <= MaxPlanets; ++i) {
         const TPlanet *planet = i <= m_count ? state.planet(i) : nullptr;
-        m_now[std::size_t(i)] =
-            planet ? Sprite{spritePlace(*planet), &planet->Sprite, keyOf(planet->Sprite)}
-                   : Sprite{};
+        if (!planet) {
+            m_now[std::size_t(i)] = Sprite{};
+            continue;
+        }
+        const Bitmap &sprite = scene.Sprites.sprite(i, *planet, scene.Types);
+        m_now[std::size_t(i)] = Sprite{spritePlace(*planet), &sprite, keyOf(sprite)};
     }
 }
 

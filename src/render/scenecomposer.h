@@ -16,9 +16,10 @@ class SceneLayer
 public:
     virtual ~SceneLayer() = default;
 
-    // Takes in the drawing for `state`; addChanges() and draw() refer to it until the next
-    // prepare(). The pictures it refers to stay as they are until drawn().
-    virtual void prepare(const SceneBitmaps &scene, const SystemState &state) = 0;
+    // Takes in the drawing for `state` (bringing the pictures it draws from up to date);
+    // addChanges() and draw() refer to it until the next prepare(). The pictures it refers
+    // to stay as they are until drawn().
+    virtual void prepare(SceneBitmaps &scene, const SystemState &state) = 0;
     // Adds to `changes` every place where the prepared drawing may differ from the one made
     // at the last composition: the places covered then and those covered now. Returns false
     // when it cannot tell, and the whole scene is composed afresh.
@@ -33,7 +34,7 @@ public:
 class SunLayer : public SceneLayer
 {
 public:
-    void prepare(const SceneBitmaps &scene, const SystemState &state) override;
+    void prepare(SceneBitmaps &scene, const SystemState &state) override;
     bool addChanges(DirtyRegion &changes) const override;
     void draw(Bitmap &scene, const Rect &clip) const override;
     void drawn() override;
@@ -46,11 +47,12 @@ private:
     Frame m_now, m_drawn;
 };
 
-// Every planet's sprite, magenta transparent, centred on its X and Y, in index order.
+// Every planet's sprite from the sprite cache, magenta transparent, centred on its X and Y,
+// in index order.
 class SpriteLayer : public SceneLayer
 {
 public:
-    void prepare(const SceneBitmaps &scene, const SystemState &state) override;
+    void prepare(SceneBitmaps &scene, const SystemState &state) override;
     bool addChanges(DirtyRegion &changes) const override;
     void draw(Bitmap &scene, const Rect &clip) const override;
     void drawn() override;

@@ -22,7 +22,7 @@ for folder in Images Movie; do
     cmp -s "$f" "$data/$folder/$(basename "$f")" || fail "$folder/$(basename "$f") differs"
   done
 done
-examples=("Solar system.orv" "Crowded system.orv" "Twin planets.orv")
+examples=("Solar system.orv" "Inner planets.orv" "Crowded system.orv" "Twin planets.orv")
 for f in "${examples[@]}"; do
   cmp -s "$build/Saved/$f" "$data/Saved/$f" || fail "example '$f' not installed"
 done

@@ -12,15 +12,14 @@ namespace
 
 struct System {
     SystemState state;
-    TypeImages images = fixtures::typeImages();
 
     TPlanet &add(int speed, Extended radius, const QString &type = PlanetTypes::Earth)
     {
         TPlanet &p = fixtures::add(state, fixtures::planet(speed, radius, type));
-        PlanetPlace(p, state, images);
+        PlanetPlace(p, state);
         return p;
     }
-    PropertyAdjustResult tick() { return AdjustProperties(state, images); }
+    PropertyAdjustResult tick() { return AdjustProperties(state); }
 };
 
 } // namespace
@@ -101,6 +100,45 @@ private slots:
         QCOMPARE(s.state.Sun.Mass, 1.9e30L);
     }
 
+    // The top of a planet's mass, as creation makes it (a whole number times 1e24): the up
+    // button steps while the mass times 1e-24 is at most 1999. In extended arithmetic
+    // 1999 * 1e24 * 1e-24 lies just above 1999, so a planet of 1999e24 kg is not raised;
+    // 1998e24 kg is, once, and its new mass lies just above the bound too.
+    void planetMassAtTheTop_data()
+    {
+        QTest::addColumn<int>("units"); // the mass in 1e24 kg
+        QTest::addColumn<QStringList>("upTicks");   // the mass after each of three up ticks
+        QTest::addColumn<QStringList>("downTicks"); // and after each of three down ticks
+        QTest::newRow("1998e24")
+            << 1998 << QStringList{"1.999E27", "1.999E27", "1.999E27"}
+            << QStringList{"1.997E27", "1.996E27", "1.995E27"};
+        QTest::newRow("1999e24")
+            << 1999 << QStringList{"1.999E27", "1.999E27", "1.999E27"}
+            << QStringList{"1.998E27", "1.997E27", "1.996E27"};
+        QTest::newRow("2000e24")
+            << 2000 << QStringList{"2E27", "2E27", "2E27"}
+            << QStringList{"1.999E27", "1.998E27", "1.997E27"};
+    }
+    void planetMassAtTheTop()
+    {
+        QFETCH(int, units);
+        QFETCH(QStringList, upTicks);
+        QFETCH(QStringList, downTicks);
+        for (const bool down : {false, true}) {
+            System s;
+            TPlanet &planet = s.add(30, 6400);
+            planet.Mass = units * 1e24L;
+            s.state.ActivePlanet = 1;
+            (down ? s.state.MassDownHeld : s.state.MassUpHeld) = true;
+            QStringList seen;
+            for (int i = 0; i < 3; ++i) {
+                s.tick();
+                seen << generalText(planet.Mass);
+            }
+            QCOMPARE(seen, down ? downTicks : upTicks);
+        }
+    }
+
     void speed_data()
     {
         QTest::addColumn<int>("start");
@@ -155,14 +193,14 @@ private slots:
         }
         QCOMPARE(planet.Radius, 8000.0L);
         QCOMPARE(planet.ScreenRadius, 2);
-        QCOMPARE(planet.Sprite.width(), 2); // still the old picture
+        // The sprite keeps its size until the redraw (tests/render/tst_sprites.cpp).
         QVERIFY(s.state.RadiusChanged);
 
         s.state.RadiusUpHeld = false;
         PropertyAdjustResult expected;
         expected.redraw = true;
         QCOMPARE(s.tick(), expected);
-        QCOMPARE(planet.Sprite.width(), 4);
+        QCOMPARE(planet.ScreenRadius, 2);
         QVERIFY(!s.state.RadiusChanged);
         QCOMPARE(s.tick(), PropertyAdjustResult{});
     }
@@ -230,8 +268,7 @@ private slots:
         s.state.ActivePlanet = 2; // selected before the next tick
         QVERIFY(s.tick().redraw);
         QCOMPARE(first.ScreenRadius, 10);
-        QCOMPARE(first.Sprite.width(), 20);
-        QCOMPARE(second.Sprite.width(), 10);
+        QCOMPARE(second.ScreenRadius, 5);
         QCOMPARE(s.state.RadiusChangedPlanet, 0);
 
         s.state.ActivePlanet = 1;
@@ -240,7 +277,8 @@ private slots:
         s.state.RadiusDownHeld = false;
         s.state.ActivePlanet = 0; // the sun has no sprite
         QVERIFY(s.tick().redraw);
-        QCOMPARE(first.Sprite.width(), 2 * first.ScreenRadius);
+        QCOMPARE(first.ScreenRadius, screenRadiusRule(s.state.RadiusScale, first.Radius));
+        QCOMPARE(s.state.RadiusChangedPlanet, 0);
     }
 };
 

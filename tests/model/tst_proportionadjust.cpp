@@ -16,18 +16,17 @@ namespace
 struct System {
     SystemState state;
     ProportionFlags flags;
-    TypeImages images = fixtures::typeImages();
     int redraws = 0;
 
     TPlanet &add(int speed, Extended radius)
     {
         TPlanet &p = fixtures::add(state, fixtures::planet(speed, radius, PlanetTypes::Earth));
-        PlanetPlace(p, state, images);
+        PlanetPlace(p, state);
         return p;
     }
     ProportionsTickResult tick()
     {
-        return ProportionsTick(state, flags, images, [this] { ++redraws; });
+        return ProportionsTick(state, flags, [this] { ++redraws; });
     }
 };
 
@@ -136,10 +135,9 @@ private slots:
         QCOMPARE(large.ScreenRadius, 10);
         s.flags.RadiusScaleUpHeld = false;
         s.tick();
+        // The sprites follow these sizes when next drawn (tests/render/tst_sprites.cpp).
         QCOMPARE(large.ScreenRadius, 14);
-        QCOMPARE(large.Sprite.width(), 28);
         QCOMPARE(small.ScreenRadius, 1);
-        QCOMPARE(small.Sprite.width(), 2);
         QCOMPARE(s.redraws, redraws);
         QVERIFY(!s.flags.RadiusScaleChanged);
     }
@@ -179,6 +177,40 @@ private slots:
         QCOMPARE(steps, 82);
         QCOMPARE(visibleRangeText(s.state.OrbitScale), QStringLiteral("8283 км*E6"));
         QCOMPARE(rangeMarkerX(s.state.OrbitScale), 361);
+    }
+
+    // The step functions that the wheel and zoom to fit use walk exactly the values the held
+    // arrows walk, down to the lower bound and back up again, and stop where they stop.
+    void stepFunctionsWalkTheArrowsValues_data()
+    {
+        QTest::addColumn<bool>("range");
+        QTest::newRow("Orbits") << true;
+        QTest::newRow("Radiuses") << false;
+    }
+    void stepFunctionsWalkTheArrowsValues()
+    {
+        QFETCH(bool, range);
+        System s;
+        Real48 walked = range ? s.state.OrbitScale : s.state.RadiusScale;
+        int steps = 0;
+        for (const Step step : {Step::Down, Step::Up, Step::Down}) {
+            (range ? s.flags.OrbitScaleDownHeld : s.flags.RadiusScaleDownHeld) = step == Step::Down;
+            (range ? s.flags.OrbitScaleUpHeld : s.flags.RadiusScaleUpHeld) = step == Step::Up;
+            while (true) {
+                const ProportionsTickResult r = s.tick();
+                const bool moved = range ? r.rangeText : r.radiusText;
+                const bool canStep = range ? rangeCanStep(walked, step)
+                                           : radiusScaleCanStep(walked, step);
+                QCOMPARE(canStep, moved);
+                if (!moved)
+                    break;
+                walked = range ? rangeStepped(walked, step) : radiusScaleStepped(walked, step);
+                const Real48 held = range ? s.state.OrbitScale : s.state.RadiusScale;
+                QCOMPARE(walked.value(), held.value());
+                ++steps;
+            }
+        }
+        QVERIFY(steps > 20);
     }
 
     void visibleRangeMovesOrbitsOnRelease()

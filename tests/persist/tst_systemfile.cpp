@@ -1,5 +1,7 @@
 #include "model/planettypes.h"
+#include "model/systemops.h"
 #include "persist/systemfile.h"
+#include "platform/random.h"
 #include "persist/systemfileerror.h"
 #include "platform/cp1251.h"
 #include "platform/exceptions.h"
@@ -39,6 +41,8 @@ private slots:
     void unsavableNameChangesNothing();
     void missingFile();
     void failedSaveKeepsEarlierFile();
+    void loadDrawsAsCreatingDoes_data();
+    void loadDrawsAsCreatingDoes();
 
 private:
     static std::unique_ptr<TPlanet> planet(const QString &name, Extended radius, int speed,
@@ -75,7 +79,7 @@ void TestSystemFile::addPlanets(SystemState &state, int count)
         const int speed = 4 + (i * 7) % 50;
         const Extended orbit = 6.67e-11L * state.Sun.Mass / speed / speed * 1e-9L;
         state.Planets[i] = planet(QStringLiteral("ОРБ%1").arg(i), 500.0L + 1900.0L * i, speed,
-                                  (1 + i * 37 % 999) * 0.01L * 1e24L, PlanetTypes::DrawOrder[i % 5],
+                                  (1 + i * 37 % 999) * 0.01L * 1e24L, PlanetTypes::drawn(i % 5),
                                   orbit, orbit / (i * 3.3e8L), i * 0.7L - 3.0L);
     }
     state.PlanetCount = count;
@@ -197,7 +201,7 @@ void TestSystemFile::saveParseSaveIsIdentical()
     again.Sun = loaded.Sun;
     for (std::size_t i = 0; i < loaded.Planets.size(); ++i) {
         again.Planets[i + 1] = std::make_unique<TPlanet>();
-        loaded.Planets[i].applyTo(*again.Planets[i + 1]);
+        *again.Planets[i + 1] = loaded.Planets[i];
     }
     again.PlanetCount = static_cast<int>(loaded.Planets.size());
     again.ActivePlanet = loaded.ActivePlanet;
@@ -445,7 +449,7 @@ void TestSystemFile::utf8FilesRead()
     // Saved again, it is a code page 1251 file.
     SystemState state;
     state.Planets[1] = std::make_unique<TPlanet>();
-    loaded.Planets[0].applyTo(*state.Planets[1]);
+    *state.Planets[1] = loaded.Planets[0];
     state.PlanetCount = 1;
     state.ActivePlanet = 1;
     QStringList cp1251 = onePlanetLines();
@@ -551,7 +555,7 @@ void TestSystemFile::separatorWithoutCp1251Byte()
     again.Sun = loaded.Sun;
     for (std::size_t i = 0; i < loaded.Planets.size(); ++i) {
         again.Planets[i + 1] = std::make_unique<TPlanet>();
-        loaded.Planets[i].applyTo(*again.Planets[i + 1]);
+        *again.Planets[i + 1] = loaded.Planets[i];
     }
     again.PlanetCount = int(loaded.Planets.size());
     again.ActivePlanet = loaded.ActivePlanet;
@@ -638,6 +642,48 @@ void TestSystemFile::failedSaveKeepsEarlierFile()
     QCOMPARE(file.readAll(), earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"system.orv"});
+}
+
+// A loaded planet is made as a random planet and then given the file's values, so a load
+// draws from the generator what creating its planets would: after it, the next planet (and
+// the next backdrop) is the one that sequence gives.
+void TestSystemFile::loadDrawsAsCreatingDoes_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("no planets") << 0;
+    QTest::newRow("one planet") << 1;
+    QTest::newRow("seven planets") << 7;
+}
+
+void TestSystemFile::loadDrawsAsCreatingDoes()
+{
+    QFETCH(int, count);
+    SystemState saved;
+    addPlanets(saved, count);
+    saved.Sun.Mass = 1.5e30L;
+    const LoadedSystem loaded = ParseSystemFile(save(saved));
+
+    // The described sequence: a random planet per loaded one, round the file's sun.
+    Random::setSeed(90210);
+    for (int i = 0; i < count; ++i)
+        TPlanet discarded(loaded.Sun.Mass);
+    const std::uint32_t after = Random::seed();
+    const TPlanet next(loaded.Sun.Mass);
+
+    Random::setSeed(90210);
+    SystemState state;
+    ApplyLoadedSystem(state, loaded);
+    QCOMPARE(Random::seed(), after);
+    QCOMPARE(state.PlanetCount, count);
+    for (int i = 1; i <= count; ++i) // the file's values, not the drawn ones
+        QCOMPARE(state.planet(i)->Name, saved.planet(i)->Name);
+    const TPlanet *created = AppendNewPlanet(state);
+    QVERIFY(created);
+    QCOMPARE(created->Name, next.Name);
+    QCOMPARE(created->Radius, next.Radius);
+    QCOMPARE(created->Mass, next.Mass);
+    QCOMPARE(created->Speed, next.Speed);
+    QCOMPARE(created->PlanetType, next.PlanetType);
 }
 
 QTEST_GUILESS_MAIN(TestSystemFile)

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <cmath>
 
 Q_DECLARE_METATYPE(Rect)
@@ -580,6 +581,69 @@ private slots:
         QCOMPARE(bitmap.width(), 50);
         QCOMPARE(bitmap.height(), 40);
         QCOMPARE(bitmap.image(), expected);
+    }
+
+    // A picture file cut short once loaded with its missing rows black; now it is reported.
+    void damagedPicturesSaySo_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("keep"); // bytes kept: < 0 counts from the end
+        QTest::addColumn<QString>("message"); // empty: it loads
+        const QString damaged = QStringLiteral("The picture Images\\Earth.Bmp is damaged");
+        const int rgb888 = int(QImage::Format_RGB888), indexed = int(QImage::Format_Indexed8);
+        QTest::newRow("24-bit, whole") << rgb888 << 0 << QString();
+        QTest::newRow("24-bit, half") << rgb888 << -(50 * 40 * 3 / 2) << damaged;
+        QTest::newRow("24-bit, one byte short") << rgb888 << -1 << damaged;
+        QTest::newRow("256 colours, whole") << indexed << 0 << QString();
+        QTest::newRow("256 colours, half") << indexed << -(52 * 40 / 2) << damaged;
+        QTest::newRow("headers only") << rgb888 << 54 << damaged;
+        QTest::newRow("cut in the headers") << rgb888 << 20 << damaged;
+        QTest::newRow("no bitmap at all") << rgb888 << 2 << damaged;
+    }
+
+    void damagedPicturesSaySo()
+    {
+        QFETCH(int, format);
+        QFETCH(int, keep);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("Images"));
+        const QString path = dir.filePath("Images/Earth.Bmp");
+        QVERIFY(noisy(50, 40, 21).image().convertToFormat(QImage::Format(format)).save(path, "BMP"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (keep != 0)
+            QVERIFY(file.resize(keep > 0 ? keep : file.size() + keep));
+        file.close();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        Bitmap bitmap = noisy(3, 3, 15);
+        const Bitmap before(bitmap);
+        try {
+            bitmap.loadFromFile("Images\\Earth.Bmp");
+            QVERIFY2(message.isEmpty(), "a damaged picture loaded");
+            QCOMPARE(bitmap.width(), 50);
+        } catch (const FileOpenError &error) {
+            QCOMPARE(error.message(), message);
+            QVERIFY(samePixels(bitmap, before));
+        }
+    }
+
+    // A pipe or a folder where a picture should be: reported at once, never waited on.
+    void pictureThatIsNoFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("Images/Mars.Bmp"));
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("Images/Earth.Bmp")).constData(), 0644) == 0);
+        QVERIFY(QDir::setCurrent(dir.path()));
+        for (const QString name : {"Images\\Earth.Bmp", "Images\\Mars.Bmp"}) {
+            Bitmap bitmap;
+            try {
+                bitmap.loadFromFile(name);
+                QFAIL("no error");
+            } catch (const FileOpenError &error) {
+                QCOMPARE(error.message(), QStringLiteral("Cannot open file ") + name);
+            }
+        }
     }
 
     void readPictureTrustsItsFormat_data()

@@ -66,6 +66,59 @@ private slots:
         QCOMPARE(sky.height(), 348);
     }
 
+    // The procedure written out step by step in its own order: glows first, each drawing its
+    // corner x, y and size, then per dot x, y and size, reading the pixel before painting; then
+    // the stars. The sky starts with dark and light pixels mixed, so every read-back of an
+    // earlier mark shows. The same picture and the same generator state must come out.
+    void followsTheDrawingOrder_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("seed 1") << 1u;
+        QTest::newRow("seed 20000505") << 20000505u;
+        QTest::newRow("seed 4294967295") << 4294967295u;
+    }
+    void followsTheDrawingOrder()
+    {
+        QFETCH(quint32, seed);
+        Bitmap sky(720, 348);
+        for (int y = 0; y < 348; ++y)
+            for (int x = 0; x < 720; ++x)
+                sky.canvas().setPixel(x, y, rgb(x * 7 % 90, y * 5 % 70, (x + y) % 80));
+
+        Random::setSeed(seed);
+        Bitmap expected(sky);
+        Canvas &c = expected.canvas();
+        int glowDots = 0;
+        for (int glow = 0; glow < 35; ++glow) {
+            const int gx = Random::below(720);
+            const int gy = Random::below(348);
+            const int size = Random::below(40);
+            for (int dot = 0; dot < size; ++dot) {
+                const int dx = gx + Random::below(size);
+                const int dy = gy + Random::below(size);
+                const int d = Random::below(5);
+                const QRgb colour = glowColour(c.pixel(dx, dy));
+                c.pen = Pen{colour, 1, PenMode::Copy};
+                c.brush = Brush{colour, BrushStyle::Solid};
+                c.ellipse(Rect{dx, dy, dx + d, dy + d});
+                ++glowDots;
+            }
+        }
+        for (int star = 0; star < 600; ++star) {
+            const int x = Random::below(720);
+            const int y = Random::below(348);
+            c.setPixel(x, y, starColour(c.pixel(x, y)));
+        }
+        const std::uint32_t after = Random::seed();
+        QVERIFY(glowDots > 100);
+
+        Random::setSeed(seed);
+        Bitmap made(sky);
+        GenerateBackdrop(made);
+        QCOMPARE(Random::seed(), after);
+        QCOMPARE(made.image(), expected.image());
+    }
+
     void theSameSeedGivesTheSameSky()
     {
         Bitmap first(720, 348), second(720, 348);

@@ -49,6 +49,8 @@ SceneBitmaps randomScene(QRandomGenerator &random)
     scene.SceneBuffer = Bitmap(720, 348);
     for (int k = 1; k <= 8; ++k)
         scene.SunFrames[k] = noise(random, 70, 70, Black, 3);
+    for (Bitmap &picture : scene.Types.pictures)
+        picture = noise(random, 50, 50, Magenta, 3);
     return scene;
 }
 
@@ -111,14 +113,14 @@ struct Walk {
     int eventsEvery; // one event (marker, sprite, backdrop, count, pause...) in about so many ticks
 };
 
-// A sprite of side `side` (not always 2R: a radius change may leave it to be rebuilt).
+// A new radius and look: the sprite cache draws the sprite anew (a type that is none of the
+// five gives a square of magenta, which draws nothing).
 void giveSprite(QRandomGenerator &random, TPlanet &planet)
 {
     planet.ScreenRadius = int(random.bounded(0, 41));
-    int side = 2 * planet.ScreenRadius;
-    if (random.bounded(6) == 0)
-        side = int(random.bounded(0, 90));
-    planet.Sprite = side > 0 ? noise(random, side, side, Magenta, 3) : Bitmap();
+    const int type = int(random.bounded(PlanetTypes::Count + 1));
+    planet.PlanetType = type < PlanetTypes::Count ? PlanetTypes::Table[std::size_t(type)].name
+                                                  : QStringLiteral("Vulcan");
 }
 
 void placeAnywhere(QRandomGenerator &random, TPlanet &planet)
@@ -267,7 +269,7 @@ private slots:
         SystemState state;
         TPlanet &moving = addPlanet(random, state, 0);
         moving.X = 100, moving.Y = 100, moving.ScreenRadius = 10;
-        moving.Sprite = noise(random, 20, 20, Magenta, 3);
+        moving.PlanetType = PlanetTypes::Earth;
         TPlanet &still = addPlanet(random, state, 0);
         still.X = 600, still.Y = 300;
         SceneComposer composer;
@@ -350,7 +352,7 @@ private slots:
             toggleMarker(scene.SceneBuffer, state, 1);
             break;
         case 1:
-            addSprite(scene.SceneBuffer, planet);
+            addSprite(scene, 1, planet);
             break;
         case 2:
             scene.Backdrop.canvas().setPixel(5, 5, rgb(9, 9, 9));
@@ -407,7 +409,7 @@ private slots:
         struct Tag : SceneLayer {
             bool names = true;
             Rect now, last;
-            void prepare(const SceneBitmaps &, const SystemState &state) override
+            void prepare(SceneBitmaps &, const SystemState &state) override
             {
                 const TPlanet *p = state.planet(1);
                 now = p ? Rect{p->X + 5, p->Y - 30, p->X + 45, p->Y - 20} : Rect{};
@@ -523,11 +525,14 @@ private slots:
                     if (TPlanet *p = somePlanet(random, state))
                         giveSprite(random, *p);
                     break;
-                case 3: // a new type picture in the sprite, laid over the scene
-                    if (TPlanet *p = somePlanet(random, state)) {
-                        if (!p->Sprite.isEmpty())
-                            p->Sprite.canvas().setPixel(0, 0, rgb(1, 2, 3));
-                        addSprite(scene.SceneBuffer, *p);
+                case 3: // the next look, laid over the scene as the type button does
+                    if (state.PlanetCount > 0) {
+                        const int i = int(random.bounded(state.PlanetCount)) + 1;
+                        TPlanet &p = *state.planet(i);
+                        const int type =
+                            (PlanetTypes::indexOf(p.PlanetType) + 1) % PlanetTypes::Count;
+                        p.PlanetType = PlanetTypes::Table[std::size_t(type)].name;
+                        addSprite(scene, i, p);
                     }
                     break;
                 case 4: // a new backdrop

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 class TestAviReader : public QObject
 {
@@ -15,7 +16,10 @@ private slots:
     void refusesDamagedBytes_data();
     void refusesDamagedBytes();
     void survivesRandomDamage();
+    void showsTheWholeFramesOfACutFile_data();
+    void showsTheWholeFramesOfACutFile();
     void missingFileNamesThePath();
+    void damagedFileSaysSo();
 };
 
 void TestAviReader::readsFramesTopLeftFirst_data()
@@ -130,6 +134,37 @@ void TestAviReader::survivesRandomDamage()
     QVERIFY(decoded > 0); // some damage (in pixels or padding) leaves a readable clip
 }
 
+// A file cut short (a copy or a download stopped) shows the whole frames before the cut.
+void TestAviReader::showsTheWholeFramesOfACutFile_data()
+{
+    QTest::addColumn<int>("frameCut"); // the frame chunk the file ends in, from 1
+    QTest::addColumn<int>("into");     // bytes of its chunk (header included) still there
+    QTest::addColumn<int>("shown");
+    QTest::newRow("in the second frame's header") << 2 << 3 << 1;
+    QTest::newRow("in the second frame's pixels") << 2 << 40 << 1;
+    // 6 pixels make 18 bytes a row, padded to 20: 100 bytes a frame.
+    QTest::newRow("one byte short of the last frame") << 4 << 8 + 99 << 3;
+    QTest::newRow("the last frame whole, its index cut") << 4 << 8 + 100 << 4;
+}
+
+void TestAviReader::showsTheWholeFramesOfACutFile()
+{
+    QFETCH(int, frameCut);
+    QFETCH(int, into);
+    QFETCH(int, shown);
+    std::vector<QImage> frames;
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(TestAvi::frame(6, 5, qRgb(i * 50, 0, 0), qRgb(0, i * 50, 0)));
+    const QByteArray whole = TestAvi::makeAvi(frames);
+    qsizetype at = -1;
+    for (int i = 0; i < frameCut; ++i)
+        at = whole.indexOf("00db", at + 1);
+    const auto clip = AviReader::parse(whole.left(at + into));
+    QCOMPARE(int(clip.frames.size()), shown);
+    for (int i = 0; i < shown; ++i)
+        QCOMPARE(clip.frames[std::size_t(i)], frames[std::size_t(i)]);
+}
+
 void TestAviReader::missingFileNamesThePath()
 {
     try {
@@ -138,6 +173,29 @@ void TestAviReader::missingFileNamesThePath()
     } catch (const FileOpenError &e) {
         QCOMPARE(e.message(), QStringLiteral("Cannot open file /nonexistent/clip.avi"));
     }
+}
+
+void TestAviReader::damagedFileSaysSo()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("clip.avi"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TestAvi::makeAvi({TestAvi::frame(7, 4, qRgb(1, 2, 3), qRgb(4, 5, 6))}).left(100));
+    file.close();
+    for (const QString &name : {QString(), QStringLiteral("Movie\\Sun.avi")}) {
+        try {
+            AviReader::readFile(path, name);
+            QFAIL("no exception");
+        } catch (const FileOpenError &e) {
+            QCOMPARE(e.message(),
+                     QStringLiteral("The clip %1 is damaged").arg(name.isEmpty() ? path : name));
+        }
+    }
+    // A named pipe is no clip, and reading one must not wait for a writer.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.avi"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    QVERIFY_THROWS_EXCEPTION(FileOpenError, AviReader::readFile(fifo));
 }
 
 QTEST_GUILESS_MAIN(TestAviReader)

@@ -20,6 +20,7 @@ private slots:
     void runningAgainDoesNotRestart();
     void unreadableClipsAreReportedByName_data();
     void unreadableClipsAreReportedByName();
+    void clipCutShortPlaysItsWholeFrames();
     void showsItsBackgroundWithoutAClip();
 
 private:
@@ -49,6 +50,12 @@ void TestClipPlayer::initTestCase()
     writeClip(QStringLiteral("clock2.avi"), TestAvi::makeAvi({m_frames[3]}, 10000));
     writeClip(QStringLiteral("Broken.avi"), TestAvi::makeAvi(m_frames).left(300));
     writeClip(QStringLiteral("Text.avi"), "not a clip at all");
+    // Cut in the middle of its third frame, as a copy that was stopped.
+    const QByteArray whole = TestAvi::makeAvi(m_frames, 10000);
+    qsizetype third = -1;
+    for (int i = 0; i < 3; ++i)
+        third = whole.indexOf("00db", third + 1);
+    writeClip(QStringLiteral("Cut.avi"), whole.left(third + 8 + 100));
 }
 
 void TestClipPlayer::cleanupTestCase()
@@ -141,15 +148,19 @@ void TestClipPlayer::runningAgainDoesNotRestart()
 void TestClipPlayer::unreadableClipsAreReportedByName_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing") << QStringLiteral("Movie\\Sun.avi");
-    QTest::newRow("missing folder") << QStringLiteral("Film\\clock1.avi");
-    QTest::newRow("cut short") << QStringLiteral("Movie\\Broken.avi");
-    QTest::newRow("not a clip") << QStringLiteral("Movie\\Text.avi");
+    QTest::addColumn<QString>("message"); // %1: the name
+    QTest::newRow("missing") << QStringLiteral("Movie\\Sun.avi") << "Cannot open file %1";
+    QTest::newRow("missing folder") << QStringLiteral("Film\\clock1.avi") << "Cannot open file %1";
+    QTest::newRow("a folder") << QStringLiteral("Movie") << "Cannot open file %1";
+    // A file that is there but holds no clip says so.
+    QTest::newRow("cut short") << QStringLiteral("Movie\\Broken.avi") << "The clip %1 is damaged";
+    QTest::newRow("not a clip") << QStringLiteral("Movie\\Text.avi") << "The clip %1 is damaged";
 }
 
 void TestClipPlayer::unreadableClipsAreReportedByName()
 {
     QFETCH(QString, name);
+    QFETCH(QString, message);
     ClipPlayer player;
     player.setClip(QStringLiteral("Movie\\clock2.avi"));
     player.setActive(true);
@@ -157,13 +168,26 @@ void TestClipPlayer::unreadableClipsAreReportedByName()
         player.setClip(name);
         QFAIL("no exception");
     } catch (const FileOpenError &e) {
-        QCOMPARE(e.message(), QStringLiteral("Cannot open file ") + name);
+        QCOMPARE(e.message(), message.arg(name));
     }
     // The clip held before stays, and asking again tries again.
     QCOMPARE(player.clip(), QStringLiteral("Movie\\clock2.avi"));
     QCOMPARE(player.frameCount(), 1);
     QVERIFY(player.isActive());
     QVERIFY_THROWS_EXCEPTION(FileOpenError, player.setClip(name));
+}
+
+// A clip cut short plays the whole frames it holds.
+void TestClipPlayer::clipCutShortPlaysItsWholeFrames()
+{
+    ClipPlayer player;
+    player.setClip(QStringLiteral("Movie\\Cut.avi"));
+    QCOMPARE(player.frameCount(), 2);
+    QCOMPARE(player.currentImage(), m_frames[0]);
+    player.step();
+    QCOMPARE(player.currentImage(), m_frames[1]);
+    player.step();
+    QCOMPARE(player.currentFrame(), 0);
 }
 
 void TestClipPlayer::showsItsBackgroundWithoutAClip()

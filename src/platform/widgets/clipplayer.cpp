@@ -18,12 +18,7 @@ void ClipPlayer::setClip(const QString &name)
 {
     if (!m_name.isEmpty() && name.compare(m_name, Qt::CaseInsensitive) == 0)
         return;
-    AviReader::Clip clip;
-    try {
-        clip = AviReader::readFile(resolveAssetPath(name));
-    } catch (const FileOpenError &) {
-        throw FileOpenError(QStringLiteral("Cannot open file ") + name);
-    }
+    AviReader::Clip clip = AviReader::readFile(resolveAssetPath(name), name);
     m_clip = std::move(clip);
     m_name = name;
     m_frame = 0;

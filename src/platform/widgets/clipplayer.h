@@ -20,7 +20,8 @@ public:
     // and shows its first frame; if the control was running it goes on with the new clip.
     // A request for the clip already held (names compared without regard to case) is
     // ignored. Throws FileOpenError "Cannot open file <name>" when the file is missing or
-    // not a readable clip; the clip held before then stays.
+    // cannot be read, "The clip <name> is damaged" when it holds no readable clip; the clip
+    // held before then stays.
     void setClip(const QString &name);
     QString clip() const { return m_name; }
 

@@ -15,11 +15,12 @@ TForm5 *Form5 = nullptr;
 namespace
 {
 
+// The 10-pixel text of the program's other windows.
 QFont windowFont()
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(10);
     return font;
 }
 

@@ -34,7 +34,8 @@ int availableWidth(const Memo *memo)
     return memo->viewport()->width() - 2 * qCeil(memo->document()->documentMargin());
 }
 
-// Rebuilds a paragraph from wrapped lines: a line ending in a hyphen joins the next one.
+// Rebuilds a paragraph from wrapped lines: a line ending in a hyphen joins the next one (a
+// dash standing alone at the end of a line is a word of its own).
 QString unwrapped(const QStringList &lines)
 {
     QString text;
@@ -42,7 +43,7 @@ QString unwrapped(const QStringList &lines)
     for (const QString &line : lines) {
         if (!text.isEmpty() && !joinNext)
             text += QLatin1Char(' ');
-        joinNext = line.endsWith(QLatin1Char('-'));
+        joinNext = line.endsWith(QLatin1Char('-')) && !line.endsWith(QLatin1String(" -"));
         text += joinNext ? line.chopped(1) : line;
     }
     return text;
@@ -126,6 +127,8 @@ private slots:
         }
         QCOMPARE(m_form->Memo1->font(), m_form->font());
         QCOMPARE(m_form->Memo2->font(), m_form->font());
+        QCOMPARE(m_form->font().pixelSize(), 10);
+        QCOMPARE(QFontInfo(m_form->Memo1->font()).pixelSize(), 10);
         QVERIFY(QFontInfo(m_form->Memo3->font()).fixedPitch());
     }
 
@@ -213,6 +216,77 @@ private slots:
         QVERIFY(!lines.last().isEmpty());
         const QString closing = unwrapped(lines.mid(empty + 1));
         QVERIFY2(closing.contains(QStringLiteral("Солнечную систему")), qPrintable(closing));
+    }
+
+    // Each section of the help, unwrapped, reads as a whole: a word lost, changed or moved to
+    // another section shows here, not only a heading.
+    void helpSectionsReadInFull_data()
+    {
+        QTest::addColumn<QString>("heading"); // empty: the introduction; "-": the closing
+        QTest::addColumn<QString>("text");
+        QTest::newRow("introduction")
+            << QString()
+            << QStringLiteral("Эта программа позволяет построить модель планетной системы и "
+                              "наблюдать за движением её планет в ускоренном времени. На первый "
+                              "взгляд она кажется сложной, но на самом деле это не так.");
+        QTest::newRow("main window")
+            << QStringLiteral("ГЛАВНОЕ ОКНО.")
+            << QStringLiteral(
+                   "Существующие планеты делаются активными, то есть доступными для изменений, "
+                   "кнопками группы «Properties» панели «Name». Чтобы дать активной планете "
+                   "новое имя, щёлкните по её старому имени и наберите новое. Чтобы создать "
+                   "новую планету, выберите последнюю созданную планету и нажмите кнопку выбора "
+                   "следующей планеты ещё раз. Свойства планеты определяют её место, вид и "
+                   "движение. В группе «Properties» можно изменять «Mass» (массу, в кг), "
+                   "«Speed» (скорость, в км/с), «Radius» (радиус, в км) и «Planet type» (тип "
+                   "планеты, от которого зависит её вид), но не зависящие от них «Orbit» "
+                   "(расстояние от солнца, в км) и «Year» (период обращения, в земных годах). "
+                   "Чтобы изменить свойство, нажмите кнопку его изменения и держите её, пока "
+                   "значение не станет нужным. Свойства меняются, пока модель стоит на паузе. "
+                   "Группа «Time» показывает время, разбитое на разряды: «Миллиарды», "
+                   "«Миллионы», «Тысячи», «Годы» и «Тысячные». Группа «Options» открывает окна "
+                   "«Proportions» и «Disk options», включает и выключает паузу и завершает "
+                   "работу программы.");
+        QTest::newRow("proportions window")
+            << QStringLiteral("ОКНО ПРОПОРЦИЙ.")
+            << QStringLiteral("Здесь меняются пропорции модели: группа «Time» задаёт скорость, "
+                              "с которой идёт время, группа «Orbits» - размер видимой части "
+                              "пространства, группа «Radiuses» - масштаб, в котором нарисованы "
+                              "все планеты, кроме солнца, группа «Angle» - угол поворота "
+                              "активной планеты.");
+        QTest::newRow("disk options window")
+            << QStringLiteral("ОКНО ОПЦИЙ.")
+            << QStringLiteral("Здесь можно создать новую систему, сохранить систему в файл, "
+                              "загрузить её из файла или открыть это окно помощи.");
+        QTest::newRow("closing")
+            << QStringLiteral("-")
+            << QStringLiteral("Вы можете, например, смоделировать нашу Солнечную систему и "
+                              "посмотреть, как она работает. Для этого ниже приведены свойства "
+                              "всех её планет, а готовая модель лежит в папке «Saved» в файле "
+                              "«Solar system.orv».");
+    }
+
+    void helpSectionsReadInFull()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QString, text);
+        // The memo's lines cut into sections at the centred headings and the empty line.
+        QList<QStringList> sections{{}};
+        QStringList headings{QString()};
+        for (const QString &line : m_form->Memo2->lines()) {
+            if (line.startsWith(QLatin1Char(' '))) {
+                headings << line.trimmed();
+                sections.append(QStringList());
+            } else if (line.isEmpty()) {
+                headings << QStringLiteral("-");
+                sections.append(QStringList());
+            } else {
+                sections.last() << line;
+            }
+        }
+        QCOMPARE(headings, (QStringList{QString(), "ГЛАВНОЕ ОКНО.", "ОКНО ПРОПОРЦИЙ.",
+                                         "ОКНО ОПЦИЙ.", "-"}));
+        QCOMPARE(unwrapped(sections.at(headings.indexOf(heading))), text);
     }
 
     void referenceData()
