@@ -236,11 +236,8 @@ void TestNumbers::real48RoundTrip()
     }
 }
 
-void TestNumbers::real48Overflow_data()
-{
-    QTest::addColumn<Extended>("value");
 // The stored value by its definition: the significand scaled to 40 bits, rounded with ties
-// away from zero, and zero below the smallest exponent. Overflows are left to the test above.
+// away from zero, and zero below the smallest exponent. Overflows are left to real48Overflow.
 static Extended definedReal48(Extended value, bool &overflows)
 {
     overflows = false;
@@ -303,6 +300,9 @@ void TestNumbers::real48RoundingOfManyValues()
     QVERIFY(checked > 300000);
 }
 
+void TestNumbers::real48Overflow_data()
+{
+    QTest::addColumn<Extended>("value");
     QTest::newRow("2^127") << std::ldexp(1.0L, 127);
     QTest::newRow("1e39") << 1e39L;
     QTest::newRow("negative") << -1e39L;
