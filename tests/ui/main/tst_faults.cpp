@@ -33,7 +33,7 @@ private:
     static void addPlanets(int count)
     {
         for (int i = 0; i < count; ++i)
-            QVERIFY(AppendNewPlanet(Form1->System, Form1->TypeImages));
+            QVERIFY(AppendNewPlanet(Form1->System));
     }
 
     static QByteArray contents(const QString &path)

@@ -157,8 +157,8 @@ private slots:
 
         QImage magenta(50, 50, QImage::Format_RGB32);
         magenta.fill(Magenta);
-        QCOMPARE(w.TypeImages.Earth.image(), magenta);
-        QCOMPARE(w.TypeImages.Saturn.image(), magenta);
+        QCOMPARE(w.Scene.Types.forType(PlanetTypes::Earth)->image(), magenta);
+        QCOMPARE(w.Scene.Types.forType(PlanetTypes::Saturn)->image(), magenta);
         QCOMPARE(w.ButtonBitmaps[TForm1::QuitRest].image().size(), QSize(75, 81));
         QCOMPARE(w.Scene.SpaceImage.image().size(), QSize(720, 348));
         QCOMPARE(w.Scene.SunFrames[8].image().size(), QSize(70, 70));
@@ -284,7 +284,7 @@ private slots:
         f.createPlanets(1);
         TPlanet &planet = *w.System.planet(1);
         planet.PlanetType = PlanetTypes::Earth;
-        const QSize spriteSize = planet.Sprite.image().size();
+        const QSize spriteSize = w.Scene.Sprites.cached(1).image().size();
 
         const QStringList expected = {PlanetTypes::Mars, PlanetTypes::Mercury, PlanetTypes::Pluto,
                                       PlanetTypes::Saturn, PlanetTypes::Earth};
@@ -293,11 +293,11 @@ private slots:
             QCOMPARE(planet.PlanetType, type);
             QCOMPARE(w.Animate1->clip(), clipOf(type));
             QVERIFY(w.Animate1->isActive());
-            QCOMPARE(planet.Sprite.image().size(), spriteSize);
+            QCOMPARE(w.Scene.Sprites.cached(1).image().size(), spriteSize);
             Bitmap painted(spriteSize.width(), spriteSize.height());
             painted.canvas().copyRect(Rect{0, 0, spriteSize.width(), spriteSize.height()},
-                                      *w.TypeImages.forType(type), Rect{0, 0, 50, 50});
-            QCOMPARE(planet.Sprite.image(), painted.image());
+                                      *w.Scene.Types.forType(type), Rect{0, 0, 50, 50});
+            QCOMPARE(w.Scene.Sprites.cached(1).image(), painted.image());
             QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
         }
         // Laid over the scene as it was: the marker round the planet is still there.

@@ -80,7 +80,7 @@ private:
 
     TPlanet &addActivePlanet()
     {
-        TPlanet *planet = AppendNewPlanet(system(), Form1->TypeImages);
+        TPlanet *planet = AppendNewPlanet(system());
         system().ActivePlanet = system().PlanetCount;
         composeScene(Form1->Scene, system());
         Form1->Marking(system().ActivePlanet);
@@ -185,7 +185,7 @@ private slots:
         system().RadiusScale = Extended(radiusScale);
         Form2->RedrawForm();
 
-        const QImage &earth = Form1->TypeImages.Earth.image();
+        const QImage &earth = Form1->Scene.Types.forType(PlanetTypes::Earth)->image();
         const QImage &preview = Form2->Preview.image();
         QCOMPARE(preview.size(), QSize(45, 45));
         const int side = right - left;
@@ -340,7 +340,7 @@ private slots:
         QTest::mouseRelease(Form2->Image2, Qt::LeftButton);
         Form2->Timer1->tick();
         QCOMPARE(planet.ScreenRadius, screenRadiusRule(system().RadiusScale, planet.Radius));
-        QCOMPARE(planet.Sprite.width(), 2 * planet.ScreenRadius);
+        QCOMPARE(Form1->Scene.Sprites.cached(1).width(), 2 * planet.ScreenRadius);
         QVERIFY(Form1->Scene.SceneBuffer.image() != scene);
     }
 
@@ -424,7 +424,7 @@ private slots:
         Form2->Timer1->tick();
         QVERIFY(Form1->Scene.SceneBuffer.image() != scene);
         const int r = planet.ScreenRadius;
-        const QRgb centre = planet.Sprite.image().pixel(r, r);
+        const QRgb centre = Form1->Scene.Sprites.cached(system().ActivePlanet).image().pixel(r, r);
         if (centre != Magenta &&
             Form1->Scene.SceneBuffer.image().rect().contains(planet.X, planet.Y))
             QCOMPARE(Form1->Scene.SceneBuffer.image().pixel(planet.X, planet.Y), centre);
