@@ -2,21 +2,12 @@
 #include "platform/bitmap.h"
 #include "platform/dirtyregion.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
 PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {}
-
-QRect PaintBox::boxRect(const Rect &pictureRect) const
-{
-    return QRect(pictureRect.left, pictureRect.top, pictureRect.width(), pictureRect.height());
-}
-
-QRect PaintBox::pictureRect(const QRect &boxRect) const
-{
-    return boxRect;
-}
 
 void PaintBox::present(const Bitmap &bitmap)
 {
@@ -32,10 +23,16 @@ void PaintBox::present(const Bitmap &bitmap, const DirtyRegion &changed, qint64 
         return;
     }
     m_shownKey = bitmap.image().cacheKey();
-    if (m_painting)
+    if (m_painting || changed.isEmpty())
         return;
+    // Stretched, a picture pixel reaches over its neighbours' screen pixels: the whole box
+    // is drawn again.
+    if (Form::scaleOf(this) != 1.0) {
+        update();
+        return;
+    }
     for (const Rect &r : changed)
-        update(boxRect(r));
+        update(QRect(r.left, r.top, r.width(), r.height()));
 }
 
 void PaintBox::presentWhole(const Bitmap &bitmap)
@@ -66,14 +63,17 @@ void PaintBox::paintEvent(QPaintEvent *event)
     m_lastError = failure;
     if (!m_bitmap || m_bitmap->isEmpty() || m_bitmap->image().cacheKey() != m_shownKey)
         return;
-    // Only the parts asked for are drawn: a frame repaints the few places that changed.
     const QImage &picture = m_bitmap->image();
     QPainter painter(this);
+    const double scale = Form::scaleOf(this);
+    if (scale != 1.0) {
+        m_scaled.draw(painter, rect(), picture, scale);
+        return;
+    }
+    // Only the parts asked for are drawn: a frame repaints the few places that changed.
     for (const QRect &r : event->region()) {
-        const QRect source = pictureRect(r) & picture.rect();
+        const QRect source = r & picture.rect();
         if (!source.isEmpty())
-            painter.drawImage(
-                boxRect(Rect{source.left(), source.top(), source.right() + 1, source.bottom() + 1}),
-                picture, source);
+            painter.drawImage(source.topLeft(), picture, source);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/scaledpicture.h"
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -7,11 +8,11 @@
 
 class Bitmap;
 class DirtyRegion;
-struct Rect;
 
 // A drawing area of fixed size. The program draws off screen in a bitmap and presents it:
 // the box then draws that bitmap at (0, 0) in its paint events, reading its pixels when it
-// paints, so nothing is copied. The bitmap must outlive the box or be followed by another.
+// paints, so nothing is copied; when its form is drawn at a scale the bitmap is stretched
+// over the box (ScaledPicture). The bitmap must outlive the box or be followed by another.
 //
 // The box remembers the bitmap's cache key as it was presented. Presenting it unchanged
 // repaints nothing; presenting it with the region that changed since the key the box
@@ -29,12 +30,9 @@ public:
     void present(const Bitmap &bitmap);
     // Shows the bitmap, known to differ from its state at cache key `since` only inside
     // `changed` (in the picture's coordinates). When the box shows the bitmap as it was at
-    // `since`, only that region is repainted; otherwise the whole box is.
+    // `since`, only that region is repainted (at a scale, the whole box); otherwise the whole
+    // box is.
     void present(const Bitmap &bitmap, const DirtyRegion &changed, qint64 since);
-
-    // The one place that maps between the presented picture's coordinates and the box's.
-    QRect boxRect(const Rect &pictureRect) const;
-    QRect pictureRect(const QRect &boxRect) const;
 
     std::function<void()> onPaint;
 
@@ -46,6 +44,7 @@ private:
 
     const Bitmap *m_bitmap = nullptr;
     qint64 m_shownKey = 0; // the bitmap's cache key when it was presented
+    ScaledPicture m_scaled;
     bool m_painting = false;
     std::optional<QString> m_lastError;
 };
