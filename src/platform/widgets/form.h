@@ -56,6 +56,12 @@ public:
     // Centring happens here, before the window appears.
     void setVisible(bool visible) override;
 
+signals:
+    // The form has closed (after FormClose): another window may show it.
+    void closed();
+
+public:
+
     // Makes control a child of the client area at (x, y) with the given size and returns it,
     // so a window can write: Image3 = place(new ImageButton, 246, 60, 35, 20);
     template<class Control> Control *place(Control *control, int x, int y, int width, int height)

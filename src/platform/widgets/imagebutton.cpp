@@ -1,7 +1,7 @@
 #include "platform/widgets/imagebutton.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/application.h"
-#include "platform/widgets/imagecopy.h"
+#include "platform/imagecopy.h"
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMouseEvent>

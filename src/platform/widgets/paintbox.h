@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/repeatedfailure.h"
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -30,5 +31,5 @@ protected:
 private:
     QImage m_image;
     bool m_painting = false;
-    std::optional<QString> m_lastError;
+    RepeatedFailure m_failures;
 };
