@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 #include "../uifixture.h"
@@ -169,6 +170,61 @@ private slots:
         QCOMPARE(image->picture(), pictures.rest.image());
         // The release ran the action: a dialog, cancelled.
         QCOMPARE(m_dialogs.saveDialogs.size() + m_dialogs.openDialogs.size(), std::size_t(1));
+    }
+
+    // A press alone does nothing but show the pressed picture; the release acts, and by then
+    // the button shows its released picture again, also while the action's question, dialog
+    // or window is open.
+    void actsOnReleaseNotOnPress_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::newRow("New") << QString::fromLatin1(DiskButton::New);
+        QTest::newRow("Save") << QString::fromLatin1(DiskButton::Save);
+        QTest::newRow("Load") << QString::fromLatin1(DiskButton::Load);
+        QTest::newRow("Help") << QString::fromLatin1(DiskButton::Help);
+        QTest::newRow("Back") << QString::fromLatin1(DiskButton::Back);
+    }
+
+    void actsOnReleaseNotOnPress()
+    {
+        QFETCH(QString, role);
+        const QByteArray roleName = role.toLatin1();
+        ImageButton *image = diskButton(roleName.constData());
+        const DiskOptionsWindow::ButtonPictures &pictures = m_disk->pictures(roleName.constData());
+        const auto acted = [this] {
+            return m_dialogs.questions.size() + int(m_dialogs.saveDialogs.size()) +
+                   int(m_dialogs.openDialogs.size()) + (m_disk->isVisible() ? 0 : 1);
+        };
+        QImage whileOpen;
+        int opened = 0;
+        m_dialogs.whileOpen = [&] {
+            whileOpen = image->picture();
+            ++opened;
+        };
+        QTest::mousePress(image, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(image->picture(), pictures.pressed.image());
+        QCOMPARE(acted(), 0);
+        QCOMPARE(opened, 0);
+        QVERIFY(!m_help->isVisible());
+        QTest::qWait(20); // a press held a while still does nothing
+        QCOMPARE(acted() + opened, 0);
+
+        // The help window is modal: it is looked at and closed from inside its own loop.
+        if (role == QLatin1String(DiskButton::Help)) {
+            QTimer::singleShot(0, m_help.get(), [&] {
+                whileOpen = image->picture();
+                ++opened;
+                m_help->close();
+            });
+        }
+        QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(image->picture(), pictures.rest.image());
+        if (role == QLatin1String(DiskButton::Back)) {
+            QVERIFY(!m_disk->isVisible());
+        } else {
+            QCOMPARE(opened, 1);
+            QCOMPARE(whileOpen, pictures.rest.image());
+        }
     }
 
     void newAnsweredNoLeavesEverything()

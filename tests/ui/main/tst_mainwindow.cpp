@@ -91,6 +91,69 @@ private slots:
         QCOMPARE(f.background->geometry(), f.form->rect());
     }
 
+    // Every control where the window's layout puts it, found by what it says it is; a larger
+    // (maximized) window leaves them all in place over the panel picture.
+    void controlsStandWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        const struct {
+            const char *name;
+            QRect geometry;
+        } rows[] = {
+            {"Planet type", {63, 12, 90, 28}},
+            {"Previous body", {246, 60, 35, 20}},
+            {"Next body", {286, 59, 35, 20}},
+            {"Mass down", {397, 60, 35, 20}},
+            {"Mass up", {438, 60, 35, 20}},
+            {"Speed down", {397, 92, 35, 20}},
+            {"Speed up", {437, 92, 35, 20}},
+            {"Radius down", {397, 126, 35, 20}},
+            {"Radius up", {437, 127, 35, 20}},
+            {"Orbit down (locked)", {246, 92, 35, 20}},
+            {"Orbit up (locked)", {287, 92, 35, 20}},
+            {"Year down (locked)", {246, 126, 35, 20}},
+            {"Year up (locked)", {286, 126, 35, 20}},
+            {"Proportions", {639, 58, 40, 40}},
+            {"Pause", {640, 107, 40, 40}},
+            {"Disk options", {718, 58, 40, 40}},
+            {"Quit", {718, 107, 40, 40}},
+            {"Planet system", {39, 201, 720, 348}},
+            {"Name", {180, 67, 62, 12}},
+            {"Orbit, km", {179, 99, 62, 12}},
+            {"Year, Earth years", {179, 133, 62, 12}},
+            {"Mass, kg", {332, 68, 63, 12}},
+            {"Speed, km/s", {332, 99, 63, 12}},
+            {"Radius, km", {332, 134, 63, 12}},
+            {"Clock, thousands of millions of years", {574, 58, 19, 15}},
+            {"Clock, millions of years", {574, 79, 19, 14}},
+            {"Clock, thousands of years", {574, 97, 19, 14}},
+            {"Clock, years", {574, 115, 19, 14}},
+            {"Clock, thousandths of a year", {574, 134, 19, 14}},
+            {"Active body", {40, 53, 102, 99}},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry;
+    }
+
+    void controlsStandWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QTemporaryDir empty;
+        MainWindowFixture f(empty.path());
+        for (const QSize size : {QSize(800, 581), QSize(1280, 1000)}) {
+            f.form->resize(size);
+            QList<QWidget *> found;
+            for (QWidget *child : f.form->findChildren<QWidget *>())
+                if (child->accessibleName() == name)
+                    found << child;
+            QCOMPARE(found.size(), 1);
+            QCOMPARE(found.front()->geometry(), geometry);
+            QVERIFY(found.front()->isVisible());
+        }
+    }
+
     void controlsSayWhatTheyDo_data()
     {
         QTest::addColumn<int>("control");
@@ -213,6 +276,75 @@ private slots:
         // The marker has moved from the sun to the new planet.
         QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
         QCOMPARE(f.sceneToggled(1), f.composedScene());
+    }
+
+    // A planet whose type is none of the five (from a hand-written file) keeps the clip of
+    // the body shown before it.
+    void unknownTypeKeepsThePreviousClip()
+    {
+        REQUIRE_ASSETS();
+        MainWindowFixture f;
+        f.createPlanets(3);
+        f.state().planet(1)->PlanetType = PlanetTypes::Mars;
+        f.state().planet(2)->PlanetType = QStringLiteral("Комета");
+        f.state().planet(3)->PlanetType = PlanetTypes::Saturn;
+        const QStringList expected = {
+            // from planet 3 back to the sun, then forward again
+            clipOf(PlanetTypes::Saturn), clipOf(PlanetTypes::Saturn), clipOf(PlanetTypes::Mars),
+            QStringLiteral("Movie\\Sun.avi"), clipOf(PlanetTypes::Mars),
+            clipOf(PlanetTypes::Mars), clipOf(PlanetTypes::Saturn)};
+        QStringList seen;
+        f.refillPanel();
+        QCOMPARE(f.state().ActivePlanet, 3);
+        seen << f.clip->clip();
+        for (int i = 0; i < 3; ++i) {
+            f.click(f.previous);
+            seen << f.clip->clip();
+        }
+        for (int i = 0; i < 3; ++i) {
+            f.click(f.next);
+            seen << f.clip->clip();
+        }
+        QCOMPARE(seen, expected);
+        QVERIFY(f.clip->isActive());
+        // From the sun straight onto the unknown type: the sun's clip stays.
+        for (int i = 0; i < 3; ++i)
+            f.click(f.previous);
+        QCOMPARE(f.state().ActivePlanet, 0);
+        QCOMPARE(f.clip->clip(), QStringLiteral("Movie\\Sun.avi"));
+        f.state().planet(1)->PlanetType = QStringLiteral("Комета");
+        f.click(f.next);
+        QCOMPARE(f.state().ActivePlanet, 1);
+        QCOMPARE(f.clip->clip(), QStringLiteral("Movie\\Sun.avi"));
+    }
+
+    // A creation that fails adds nothing: the body before stays active with its marker, and
+    // the system saves to a file that loads again.
+    void aFailedCreationAddsNothing()
+    {
+        REQUIRE_ASSETS();
+        QTemporaryDir dir;
+        MainWindowFixture f;
+        f.createPlanets(1);
+        const QImage scene = f.screen();
+        // A scale past every limit, set directly, makes placing the new planet overflow.
+        f.state().OrbitScale = 1e37L;
+        f.dialogs.answers = {true};
+        f.click(f.next);
+        QCOMPARE(f.dialogs.errors, QStringList{"Floating point overflow."});
+        QCOMPARE(f.state().PlanetCount, 1);
+        QCOMPARE(f.state().ActivePlanet, 1);
+        QVERIFY(!f.state().planet(2));
+        QCOMPARE(f.screen(), scene);
+        QCOMPARE(f.sceneToggled(1), f.composedScene());
+
+        f.state().OrbitScale = 315.0L / 8283.0L;
+        const QString path = dir.filePath(QStringLiteral("after.orv"));
+        f.system().save(path);
+        f.system().load(path);
+        QCOMPARE(f.dialogs.errors.size(), 1);
+        QCOMPARE(f.state().PlanetCount, 1);
+        QCOMPARE(f.state().ActivePlanet, 1);
     }
 
     void selectionWalksThePlanets()

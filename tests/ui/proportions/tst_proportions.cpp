@@ -68,6 +68,7 @@ private:
     Edit *field(const char *role) { return fixtures::child<Edit>(*m_window, role); }
     ClipPlayer *clock() { return fixtures::child<ClipPlayer>(*m_window, "clock"); }
     Timer *heldTimer() { return fixtures::child<Timer>(*m_window, "heldTimer"); }
+    Timer *frameTimer() { return fixtures::child<Timer>(*m_main, "frameTimer"); }
     ImageButton *mainButton(const char *role)
     {
         return fixtures::child<ImageButton>(*m_main, role);
@@ -532,6 +533,73 @@ private slots:
         const TPlanet &planet = addActivePlanet();
         m_window->show();
         QCOMPARE(field("angle")->text(), Proportions::angleText(planet.Angle));
+    }
+
+    // A running frame tick writes the active planet's angle, in degrees, into the angle field
+    // while this window is shown; for the sun, or with the window hidden, the field keeps
+    // whatever it held.
+    void frameTickWritesTheActiveAngle_data()
+    {
+        QTest::addColumn<bool>("planetActive");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("text"); // empty: the field keeps its text
+        QTest::newRow("planet, shown") << true << true << "85.94";
+        QTest::newRow("sun, shown") << false << true << QString();
+        QTest::newRow("planet, hidden") << true << false << QString();
+    }
+
+    void frameTickWritesTheActiveAngle()
+    {
+        QFETCH(bool, planetActive);
+        QFETCH(bool, shown);
+        QFETCH(QString, text);
+        TPlanet &planet = addActivePlanet();
+        planet.Angle = 1.5L;
+        planet.AngleStep = 0.0L; // the angle the tick leaves is 1.5 rad
+        if (!planetActive)
+            system().ActivePlanet = 0;
+        if (shown)
+            m_window->show();
+        const QString kept = QStringLiteral("kept");
+        field("angle")->setText(kept);
+        system().Paused = false;
+        frameTimer()->tick();
+        QCOMPARE(field("angle")->text(), text.isEmpty() ? kept : text);
+        // Paused, the tick does nothing at all.
+        system().Paused = true;
+        field("angle")->setText(kept);
+        frameTimer()->tick();
+        QCOMPARE(field("angle")->text(), kept);
+        m_window->hide();
+    }
+
+    // The panel writes the active planet's angle into this window's field, shown or not.
+    void panelWritesTheAngle_data()
+    {
+        QTest::addColumn<Extended>("angle");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0.0L << "0.00";
+        QTest::newRow("pi/2") << Pi / 2 << "90.00";
+        QTest::newRow("1.5 rad") << 1.5L << "85.94";
+        QTest::newRow("0.001 rad") << 0.001L << "0.06";
+        QTest::newRow("-1 degree") << -Pi / 180 << "-1.00";
+    }
+
+    void panelWritesTheAngle()
+    {
+        QFETCH(Extended, angle);
+        QFETCH(QString, text);
+        TPlanet &planet = addActivePlanet();
+        planet.Angle = angle;
+        field("angle")->setText(QStringLiteral("kept"));
+        // The panel shown afresh for the planet: the sun's, then the planet's again.
+        mainButton(MainButton::Previous)->click();
+        mainButton(MainButton::Next)->click();
+        QCOMPARE(system().ActivePlanet, 1);
+        QCOMPARE(field("angle")->text(), text);
+        mainButton(MainButton::Previous)->click();
+        QCOMPARE(system().ActivePlanet, 0);
+        QCOMPARE(field("angle")->text(), QStringLiteral("угла нету"));
     }
 
     // The main window's proportions button shows and hides the window; closing the window
