@@ -58,9 +58,8 @@ void PaintBox::paintEvent(QPaintEvent *event)
     m_painting = false;
     // A message box must not open inside a paint event; it is shown once the paint is over,
     // and a paint that keeps failing the same way is reported only once.
-    if (failure && failure != m_lastError)
+    if (m_failures.isNew(failure))
         QTimer::singleShot(0, this, [text = *failure] { Application::showError(text); });
-    m_lastError = failure;
     if (!m_bitmap || m_bitmap->isEmpty() || m_bitmap->image().cacheKey() != m_shownKey)
         return;
     const QImage &picture = m_bitmap->image();

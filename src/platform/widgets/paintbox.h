@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/repeatedfailure.h"
 #include "platform/widgets/scaledpicture.h"
 #include <QImage>
 #include <QWidget>
@@ -46,5 +47,5 @@ private:
     qint64 m_shownKey = 0; // the bitmap's cache key when it was presented
     ScaledPicture m_scaled;
     bool m_painting = false;
-    std::optional<QString> m_lastError;
+    RepeatedFailure m_failures;
 };
