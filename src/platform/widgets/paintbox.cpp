@@ -1,6 +1,7 @@
 #include "platform/widgets/paintbox.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
 #include "platform/widgets/imagecopy.h"
 #include <QPainter>
 #include <QTimer>
@@ -34,5 +35,9 @@ void PaintBox::paintEvent(QPaintEvent *)
     if (m_image.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
+    const double scale = Form::scaleOf(this);
+    if (scale == 1.0)
+        painter.drawImage(0, 0, m_image);
+    else
+        m_scaled.draw(painter, rect(), m_image, scale);
 }
