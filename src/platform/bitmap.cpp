@@ -3,6 +3,7 @@
 
 #include "platform/assetpath.h"
 #include "platform/exceptions.h"
+#include "platform/language.h"
 #include "platform/regularfile.h"
 
 #include <QBuffer>
@@ -479,7 +480,7 @@ void Bitmap::setSize(int width, int height)
 
 QImage readPicture(const QString &path, const char *format)
 {
-    QFile file(path);
+    QFile file(Language::picturePath(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QImageReader reader(&file, format);
@@ -491,7 +492,7 @@ void Bitmap::loadFromFile(const QString &name)
 {
     QByteArray bytes;
     try {
-        bytes = readRegularFile(resolveAssetPath(name), MaxPictureBytes);
+        bytes = readRegularFile(resolveAssetPath(Language::picturePath(name)), MaxPictureBytes);
     } catch (const InOutError &) {
         throw FileOpenError(QStringLiteral("Cannot open file ") + name);
     }

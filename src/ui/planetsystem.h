@@ -68,7 +68,7 @@ signals:
     void loaded();
     // The main window's panel shows the active body anew (another body, or its values).
     void activeBodyShown();
-    // A running frame tick has moved the model on.
+    // A running frame tick has moved the model on (also one that failed part way).
     void frameAdvanced();
 
 private:
