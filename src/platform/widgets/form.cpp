@@ -290,6 +290,7 @@ void Form::closeEvent(QCloseEvent *event)
 {
     Application::guard([this] { FormClose(); });
     event->accept();
+    emit closed();
     if (Application::mainForm() == this)
         Application::terminate();
 }

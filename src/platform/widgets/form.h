@@ -61,6 +61,12 @@ public:
     // Centring happens here, before the window appears.
     void setVisible(bool visible) override;
 
+signals:
+    // The form has closed (after FormClose): another window may show it.
+    void closed();
+
+public:
+
     // Makes control a child of the client area at (x, y) with the given size and returns it,
     // so a window can write: Image3 = place(new ImageButton, 246, 60, 35, 20);
     // The place is one of the layout: drawn at a scale, the control lies at toClient of it.

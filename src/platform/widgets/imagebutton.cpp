@@ -1,8 +1,8 @@
 #include "platform/widgets/imagebutton.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/application.h"
+#include "platform/imagecopy.h"
 #include "platform/widgets/form.h"
-#include "platform/widgets/imagecopy.h"
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMouseEvent>

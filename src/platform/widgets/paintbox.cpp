@@ -1,8 +1,8 @@
 #include "platform/widgets/paintbox.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/application.h"
+#include "platform/imagecopy.h"
 #include "platform/widgets/form.h"
-#include "platform/widgets/imagecopy.h"
 #include <QPainter>
 #include <QTimer>
 
@@ -29,9 +29,8 @@ void PaintBox::paintEvent(QPaintEvent *)
     m_painting = false;
     // A message box must not open inside a paint event; it is shown once the paint is over,
     // and a paint that keeps failing the same way is reported only once.
-    if (failure && failure != m_lastError)
+    if (m_failures.isNew(failure))
         QTimer::singleShot(0, this, [text = *failure] { Application::showError(text); });
-    m_lastError = failure;
     if (m_image.isNull())
         return;
     QPainter painter(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/repeatedfailure.h"
 #include "platform/widgets/scaledpicture.h"
 #include <QImage>
 #include <QWidget>
@@ -33,5 +34,5 @@ private:
     QImage m_image;
     ScaledPicture m_scaled;
     bool m_painting = false;
-    std::optional<QString> m_lastError;
+    RepeatedFailure m_failures;
 };
