@@ -13,6 +13,14 @@ struct ViewSettings {
 
     bool operator==(const ViewSettings &) const = default;
 
+    // The window as laid out: 1:1, every option off.
+    static ViewSettings laidOut()
+    {
+        ViewSettings s;
+        s.fitWindow = false;
+        return s;
+    }
+
     // The choices stored in `settings`; a choice never stored, or stored as anything but a
     // truth value, keeps its default.
     static ViewSettings read(const QSettings &settings);
