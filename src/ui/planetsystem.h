@@ -82,7 +82,7 @@ signals:
     void loaded();
     // The main window's panel shows the active body anew (another body, or its values).
     void activeBodyShown();
-    // A running frame tick has moved the model on.
+    // A running frame tick has moved the model on (also one that failed part way).
     void frameAdvanced();
     // The visible range has changed outside the Proportions window: its range marker moves
     // from markerFrom to markerTo.

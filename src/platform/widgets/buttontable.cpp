@@ -145,7 +145,9 @@ void ButtonTable::releaseHeld()
     for (auto &e : m_entries) {
         if (e->row.held && *e->row.held) {
             *e->row.held = false;
-            showPicture(*e, e->row.rest);
+            // As a release does: a button locked meanwhile keeps its locked picture.
+            if (reacts(*e))
+                showPicture(*e, e->row.rest);
         }
     }
     m_mouseAction = false;

@@ -25,14 +25,18 @@ void MainWindow::frameTick()
 }
 
 // A tick that fails leaves the model paused where the failure stopped it, as the pause button
-// would, so what the window shows and what is stored (and saved) agree, and the next tick does
-// not fail the same way behind the error box.
+// would, so what the window shows and what is stored (and saved) agree: the scene is composed
+// anew and the clock and the angle show the stored values, and the next tick does not fail
+// the same way behind the error box. Each step is tried alone, so one that fails again does
+// not keep the others from showing.
 void MainWindow::pauseAfterFailure()
 {
     Application::attempt([this] {
         if (!m_system.state().Paused)
             m_system.setPaused(true);
     });
+    Application::attempt([this] { showClock(); });
+    Application::attempt([this] { emit m_system.frameAdvanced(); });
 }
 
 void MainWindow::showClock()

@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/widgets/clipplayer.h"
 #include "platform/widgets/edit.h"
+#include "sim/clock.h"
 
 #include <QTemporaryDir>
 #include <tuple>
@@ -314,6 +315,123 @@ private slots:
         for (int i = 0; i < 3; ++i)
             f.frameTimer->tick();
         QCOMPARE(f.clockFields(), (QStringList{"000", "000", "000", "001", "014"}));
+    }
+
+    // A held tick that fails shows its error box, which takes the mouse's release: every
+    // held button of the window is let go and shows its released picture, the next ticks
+    // change nothing, and a load afterwards starts with no button held either.
+    void aFailingHeldTickLetsGoOfEveryButton_data()
+    {
+        QTest::addColumn<bool>("sunActive");
+        QTest::addColumn<ButtonMember>("failing");
+        QTest::addColumn<ButtonMember>("alsoHeld");
+        QTest::addColumn<Extended>("sunMass");
+        // The sun's mass, set directly, passes 0 on the next step up.
+        QTest::newRow("sun mass up, radius held") << true << &MainWindowFixture::massUp
+                                                  << &MainWindowFixture::radiusUp << -1e29L;
+        // Without a sun mass no orbit can be derived from a speed.
+        QTest::newRow("planet speed up, mass held") << false << &MainWindowFixture::speedUp
+                                                    << &MainWindowFixture::massDown << 0.0L;
+    }
+
+    void aFailingHeldTickLetsGoOfEveryButton()
+    {
+        REQUIRE_ASSETS();
+        QFETCH(bool, sunActive);
+        QFETCH(ButtonMember, failing);
+        QFETCH(ButtonMember, alsoHeld);
+        QFETCH(Extended, sunMass);
+        QTemporaryDir dir;
+        MainWindowFixture f;
+        f.createPlanets(1);
+        const QString path = dir.filePath(QStringLiteral("before.orv"));
+        f.system().save(path);
+        if (sunActive)
+            f.click(f.previous);
+        f.state().Sun.Mass = sunMass;
+        f.press(f.*alsoHeld);
+        f.press(f.*failing);
+        QVERIFY(f.state().MassUpHeld || f.state().SpeedUpHeld);
+        f.heldTimer->tick();
+        QCOMPARE(f.dialogs.errors, QStringList{QStringLiteral("Floating point overflow.")});
+
+        const auto held = [&f] {
+            const SystemState &s = f.state();
+            return s.MassDownHeld || s.MassUpHeld || s.SpeedDownHeld || s.SpeedUpHeld ||
+                   s.RadiusDownHeld || s.RadiusUpHeld;
+        };
+        QVERIFY(!held());
+        for (ImageButton *left : {f.massDown, f.radiusDown})
+            QVERIFY(f.shows(left, f.arrows().left));
+        for (ImageButton *right : {f.massUp, f.radiusUp})
+            QVERIFY(f.shows(right, f.arrows().right));
+        // The sun has no speed: its arrows stay locked.
+        QVERIFY(f.shows(f.speedDown, sunActive ? f.arrows().leftLocked : f.arrows().left));
+        QVERIFY(f.shows(f.speedUp, sunActive ? f.arrows().rightLocked : f.arrows().right));
+        const TPlanet &planet = *f.state().planet(1);
+        const auto values = [&] {
+            return std::tuple{Extended(f.state().Sun.Mass), Extended(f.state().Sun.Radius),
+                              Extended(planet.Mass), planet.Speed, Extended(planet.Radius)};
+        };
+        const auto after = values();
+        for (int i = 0; i < 5; ++i)
+            f.heldTimer->tick();
+        QVERIFY(values() == after);
+        QCOMPARE(f.dialogs.errors.size(), 1);
+
+        f.system().load(path);
+        QVERIFY(!held());
+        const TPlanet &loaded = *f.state().planet(1);
+        const auto loadedValues = std::tuple{Extended(loaded.Mass), loaded.Speed,
+                                             Extended(loaded.Radius)};
+        for (int i = 0; i < 5; ++i)
+            f.heldTimer->tick();
+        QVERIFY((std::tuple{Extended(loaded.Mass), loaded.Speed, Extended(loaded.Radius)}) ==
+                loadedValues);
+        QCOMPARE(f.dialogs.errors.size(), 1);
+    }
+
+    // A frame tick that fails shows its error box and leaves the model paused, as the pause
+    // button would: the window shows the paused model (pause picture, open arrows, marker),
+    // its clock and scene show what is stored, and no later tick moves anything.
+    void aFailingFrameTickPausesTheModel()
+    {
+        REQUIRE_ASSETS();
+        MainWindowFixture f;
+        f.createPlanets(2);
+        f.click(f.pause);
+        f.frameTimer->tick();
+        QVERIFY(!f.state().Paused);
+        // The second planet's angle and step, set directly, pass what an angle can hold: the
+        // tick fails after it has moved the clock and the first planet.
+        f.state().planet(2)->Angle = 1e38L;
+        f.state().planet(2)->AngleStep = 1e38L;
+        f.frameTimer->tick();
+        QCOMPARE(f.dialogs.errors, QStringList{QStringLiteral("Floating point overflow.")});
+
+        QVERIFY(f.state().Paused);
+        QVERIFY(f.shows(f.pause, f.pictures().pausePaused));
+        QVERIFY(f.clip->isActive());
+        QVERIFY(f.shows(f.type, f.pictures().typeButton));
+        for (const ImageButton *left : {f.previous, f.massDown, f.speedDown, f.radiusDown})
+            QVERIFY(f.shows(left, f.arrows().left));
+        for (const ImageButton *right : {f.next, f.massUp, f.speedUp, f.radiusUp})
+            QVERIFY(f.shows(right, f.arrows().right));
+        const auto stored = ClockFieldsFor(f.state().SimYears);
+        QCOMPARE(f.clockFields(), QStringList(stored.begin(), stored.end()));
+        QCOMPARE(f.clockFields(), (QStringList{"000", "000", "000", "000", "507"}));
+        QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
+        QCOMPARE(f.sceneToggled(2), f.composedScene());
+
+        const Extended years = f.state().SimYears;
+        const Extended angle = f.state().planet(1)->Angle;
+        const QImage screen = f.screen();
+        for (int i = 0; i < 3; ++i)
+            f.frameTimer->tick();
+        QCOMPARE(f.state().SimYears, years);
+        QCOMPARE(Extended(f.state().planet(1)->Angle), angle);
+        QCOMPARE(f.screen(), screen);
+        QCOMPARE(f.dialogs.errors.size(), 1);
     }
 
     void paintingPresentsOnlyWhilePaused()

@@ -303,6 +303,48 @@ private slots:
         QVERIFY(clock()->isActive());
     }
 
+    // A tick that fails while arrows are held (here the fast clock's file is gone when the
+    // time step, let go, switches clips) shows its error box, which takes the mouse's
+    // release: every arrow of the window is let go and shows its released picture, and the
+    // next ticks change nothing.
+    void aFailingTickLetsGoOfEveryArrow()
+    {
+        TPlanet &planet = addActivePlanet();
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        setCurrentDir(empty.path());
+        system().TimeStep = Proportions::ClockClipThreshold;
+
+        QTest::mousePress(button(ProportionsButton::TimeStepUp), Qt::LeftButton);
+        heldTimer()->tick();
+        QTest::mouseRelease(button(ProportionsButton::TimeStepUp), Qt::LeftButton);
+        QTest::mousePress(button(ProportionsButton::AngleUp), Qt::LeftButton);
+        QTest::mousePress(button(ProportionsButton::RangeDown), Qt::LeftButton);
+        QVERIFY(m_window->flags().AngleUpHeld && m_window->flags().OrbitScaleDownHeld);
+        heldTimer()->tick();
+        QCOMPARE(m_dialogs.errors,
+                 QStringList{QStringLiteral("Cannot open file Movie\\clock2.avi.")});
+
+        const ProportionFlags &flags = m_window->flags();
+        QVERIFY(!flags.TimeDownHeld && !flags.TimeUpHeld && !flags.RadiusScaleDownHeld &&
+                !flags.RadiusScaleUpHeld && !flags.OrbitScaleDownHeld && !flags.OrbitScaleUpHeld &&
+                !flags.AngleDownHeld && !flags.AngleUpHeld);
+        QVERIFY(showsPicture(button(ProportionsButton::AngleUp), arrows().right));
+        QVERIFY(showsPicture(button(ProportionsButton::RangeDown), arrows().left));
+
+        // The range group, let go, finishes on the next tick; then nothing moves.
+        heldTimer()->tick();
+        const Extended angle = planet.Angle;
+        const Extended range = system().OrbitScale;
+        const int timeStep = system().TimeStep;
+        for (int i = 0; i < 5; ++i)
+            heldTimer()->tick();
+        QCOMPARE(Extended(planet.Angle), angle);
+        QCOMPARE(Extended(system().OrbitScale), range);
+        QCOMPARE(system().TimeStep, timeStep);
+        QCOMPARE(m_dialogs.errors.size(), 1);
+    }
+
     // A redraw without its files reports each and still shows every value.
     void redrawWithoutFiles()
     {
