@@ -101,6 +101,12 @@ public:
     qint64 changedSince() const { return m_changedSince; }
     // Whether the last composition was a whole one.
     bool wasWhole() const { return m_wasWhole; }
+    // Whether SceneBuffer is as the last composition left it: nothing has drawn on it since,
+    // so changed() and changedSince() still describe it.
+    bool isLatest(const SceneBitmaps &scene) const
+    {
+        return m_composed && scene.SceneBuffer.image().cacheKey() == m_sceneKey;
+    }
 
     // The layers between the backdrop and the marker, bottom first; an optional layer is
     // put in at its place in the drawing order (`position` 0 is right above the backdrop)

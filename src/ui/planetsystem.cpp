@@ -17,6 +17,12 @@ void PlanetSystem::present()
         emit sceneChanged();
 }
 
+void PlanetSystem::composeFrame()
+{
+    if (!m_released)
+        m_composer.composeChanges(m_scene, m_state);
+}
+
 void PlanetSystem::mark(int index)
 {
     if (m_released)

@@ -72,8 +72,14 @@ MainWindow::MainWindow() : m_buttons(*this, ButtonTable::ActsOn::Click)
     moveTo(-4, -4);
     buildLayout();
 
-    connect(&m_system, &PlanetSystem::sceneChanged, this,
-            [this] { m_sceneBox->present(m_system.scene().SceneBuffer); });
+    connect(&m_system, &PlanetSystem::sceneChanged, this, [this] {
+        const SceneBitmaps &scene = m_system.scene();
+        const SceneComposer &frame = m_system.composer();
+        if (frame.isLatest(scene))
+            m_sceneBox->present(scene.SceneBuffer, frame.changed(), frame.changedSince());
+        else
+            m_sceneBox->present(scene.SceneBuffer);
+    });
     connect(&m_system, &PlanetSystem::pausedChanged, this, &MainWindow::showPaused);
     connect(&m_system, &PlanetSystem::restarted, this, &MainWindow::showRestarted);
     connect(&m_system, &PlanetSystem::loaded, this, &MainWindow::showLoaded);

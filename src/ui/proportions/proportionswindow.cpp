@@ -218,12 +218,17 @@ void ProportionsWindow::showTexts(const QString &noAngleText)
 
 void ProportionsWindow::showAngle(const QString &sunText)
 {
+    // Written only when it reads differently: a running frame often leaves it as it was.
+    const auto show = [this](const QString &text) {
+        if (m_angle->text() != text)
+            m_angle->setText(text);
+    };
     const SystemState &state = m_system.state();
     if (state.ActivePlanet < 1) {
         if (!sunText.isNull())
-            m_angle->setText(sunText);
+            show(sunText);
     } else if (const TPlanet *planet = state.activePlanet()) {
-        m_angle->setText(Proportions::angleText(planet->Angle));
+        show(Proportions::angleText(planet->Angle));
     }
 }
 
