@@ -223,6 +223,26 @@ The manual page, man orbivex2, describes the system files.
         <source>Planet type</source>
         <translation>Planet type</translation>
     </message>
+    <message>
+        <source>Orbit paths</source>
+        <translation>Orbit paths</translation>
+    </message>
+    <message>
+        <source>Name labels</source>
+        <translation>Name labels</translation>
+    </message>
+    <message>
+        <source>Marker always visible</source>
+        <translation>Marker always visible</translation>
+    </message>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>Zoom to fit</translation>
+    </message>
+    <message>
+        <source>Scale to the window</source>
+        <translation>Scale to the window</translation>
+    </message>
 </context>
 <context>
     <name>ProportionsWindow</name>

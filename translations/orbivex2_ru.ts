@@ -225,6 +225,26 @@ The manual page, man orbivex2, describes the system files.
         <source>Planet type</source>
         <translation>Тип планеты</translation>
     </message>
+    <message>
+        <source>Orbit paths</source>
+        <translation>Орбиты</translation>
+    </message>
+    <message>
+        <source>Name labels</source>
+        <translation>Имена планет</translation>
+    </message>
+    <message>
+        <source>Marker always visible</source>
+        <translation>Яркая рамка</translation>
+    </message>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>Показать все орбиты</translation>
+    </message>
+    <message>
+        <source>Scale to the window</source>
+        <translation>Растянуть по окну</translation>
+    </message>
 </context>
 <context>
     <name>ProportionsWindow</name>

@@ -175,6 +175,79 @@ void MainWindow::buildLayout()
     buildView();
 }
 
+namespace
+{
+
+// A panel arrow: the planet system's arrow pictures, locked together while the model runs.
+PictureButton arrowRow(const ArrowPictures &arrows, bool left, const char *role, QRect place,
+                       const char *name, std::function<bool()> reacts)
+{
+    PictureButton row;
+    row.role = role;
+    row.geometry = place;
+    row.accessibleName = QString::fromLatin1(name);
+    row.layoutPicture = left ? LeftArrowResource : RightArrowResource;
+    row.rest = left ? &arrows.left : &arrows.right;
+    row.pressed = left ? &arrows.leftPressed : &arrows.rightPressed;
+    row.locked = left ? &arrows.leftLocked : &arrows.rightLocked;
+    row.reacts = std::move(reacts);
+    row.group = PanelArrows;
+    return row;
+}
+
+PictureButton heldRow(PictureButton row, bool &flag)
+{
+    row.held = &flag;
+    return row;
+}
+
+PictureButton actingRow(PictureButton row, std::function<void()> action)
+{
+    row.action = std::move(action);
+    return row;
+}
+
+// An option button: one picture at rest, which its action changes itself.
+PictureButton optionRow(const char *role, QRect place, const char *name, const QString &layout,
+                        const Bitmap &rest, std::function<void()> action)
+{
+    PictureButton row;
+    row.role = role;
+    row.geometry = place;
+    row.accessibleName = QString::fromLatin1(name);
+    row.layoutPicture = layout;
+    row.rest = &rest;
+    row.action = std::move(action);
+    return row;
+}
+
+// The locked arrows of the orbit and year rows: pictures only, never reacting.
+void addLockedArrows(Form &window)
+{
+    struct Locked {
+        const char *role;
+        QRect place;
+        const char *name;
+        const QString &layout;
+    };
+    for (const Locked &locked :
+         {Locked{"orbitDown", {246, 92, 35, 20}, "Orbit down (locked)", LeftLockedResource},
+          Locked{"orbitUp", {287, 92, 35, 20}, "Orbit up (locked)", RightLockedResource},
+          Locked{"yearDown", {246, 126, 35, 20}, "Year down (locked)", LeftLockedResource},
+          Locked{"yearUp", {286, 126, 35, 20}, "Year up (locked)", RightLockedResource}}) {
+        ImageButton *b = window.place(new ImageButton, locked.place.x(), locked.place.y(),
+                                      locked.place.width(), locked.place.height());
+        b->setObjectName(QString::fromLatin1(locked.role));
+        b->setAccessibleName(QString::fromLatin1(locked.name));
+        b->setEnabled(false);
+        const QImage picture = readPicture(locked.layout, "PNG");
+        if (!picture.isNull())
+            b->setPicture(picture);
+    }
+}
+
+} // namespace
+
 // The panel's picture buttons, one row each; the locked arrows of the orbit and year rows are
 // pictures only, between them in the layout.
 void MainWindow::addButtons()
@@ -183,46 +256,13 @@ void MainWindow::addButtons()
     const ArrowPictures &arrows = m_system.arrows();
     const auto paused = [&state] { return state.Paused; };
     const auto pausedWithAPlanet = [&state] { return state.Paused && state.ActivePlanet > 0; };
-    const auto leftArrow = [&](const char *role, QRect place, const char *name) {
-        PictureButton row;
-        row.role = role;
-        row.geometry = place;
-        row.accessibleName = QString::fromLatin1(name);
-        row.layoutPicture = LeftArrowResource;
-        row.rest = &arrows.left;
-        row.pressed = &arrows.leftPressed;
-        row.locked = &arrows.leftLocked;
-        row.reacts = paused;
-        row.group = PanelArrows;
-        return row;
+    const auto left = [&](const char *role, QRect place, const char *name,
+                          std::function<bool()> reacts) {
+        return arrowRow(arrows, true, role, place, name, std::move(reacts));
     };
-    const auto rightArrow = [&](const char *role, QRect place, const char *name) {
-        PictureButton row = leftArrow(role, place, name);
-        row.layoutPicture = RightArrowResource;
-        row.rest = &arrows.right;
-        row.pressed = &arrows.rightPressed;
-        row.locked = &arrows.rightLocked;
-        return row;
-    };
-    const auto held = [](PictureButton row, bool &flag, std::function<bool()> reacts) {
-        row.held = &flag;
-        row.reacts = std::move(reacts);
-        return row;
-    };
-    const auto acting = [](PictureButton row, std::function<void()> action) {
-        row.action = std::move(action);
-        return row;
-    };
-    const auto option = [](const char *role, QRect place, const char *name,
-                           const QString &layout, const Bitmap &rest, std::function<void()> action) {
-        PictureButton row;
-        row.role = role;
-        row.geometry = place;
-        row.accessibleName = QString::fromLatin1(name);
-        row.layoutPicture = layout;
-        row.rest = &rest;
-        row.action = std::move(action);
-        return row;
+    const auto right = [&](const char *role, QRect place, const char *name,
+                           std::function<bool()> reacts) {
+        return arrowRow(arrows, false, role, place, name, std::move(reacts));
     };
 
     PictureButton type;
@@ -236,52 +276,30 @@ void MainWindow::addButtons()
     type.reacts = pausedWithAPlanet;
     type.action = [this] { cyclePlanetType(); };
     m_buttons.add(type);
-    m_buttons.add(acting(leftArrow(Previous, {246, 60, 35, 20}, "Previous body"),
-                         [this] { selectPrevious(); }));
-    m_buttons.add(acting(rightArrow(Next, {286, 59, 35, 20}, "Next body"),
-                         [this] { selectNext(); }));
-    m_buttons.add(held(leftArrow(MassDown, {397, 60, 35, 20}, "Mass down"), state.MassDownHeld,
-                       paused));
-    m_buttons.add(held(rightArrow(MassUp, {438, 60, 35, 20}, "Mass up"), state.MassUpHeld,
-                       paused));
-    m_buttons.add(held(leftArrow(SpeedDown, {397, 92, 35, 20}, "Speed down"),
-                       state.SpeedDownHeld, pausedWithAPlanet));
-    m_buttons.add(held(rightArrow(SpeedUp, {437, 92, 35, 20}, "Speed up"), state.SpeedUpHeld,
-                       pausedWithAPlanet));
-    m_buttons.add(held(leftArrow(RadiusDown, {397, 126, 35, 20}, "Radius down"),
-                       state.RadiusDownHeld, paused));
-    m_buttons.add(held(rightArrow(RadiusUp, {437, 127, 35, 20}, "Radius up"),
-                       state.RadiusUpHeld, paused));
-
-    struct Locked {
-        const char *role;
-        QRect place;
-        const char *name;
-        const QString &layout;
-    };
-    for (const Locked &locked :
-         {Locked{"orbitDown", {246, 92, 35, 20}, "Orbit down (locked)", LeftLockedResource},
-          Locked{"orbitUp", {287, 92, 35, 20}, "Orbit up (locked)", RightLockedResource},
-          Locked{"yearDown", {246, 126, 35, 20}, "Year down (locked)", LeftLockedResource},
-          Locked{"yearUp", {286, 126, 35, 20}, "Year up (locked)", RightLockedResource}}) {
-        ImageButton *b = place(new ImageButton, locked.place.x(), locked.place.y(),
-                               locked.place.width(), locked.place.height());
-        b->setObjectName(QString::fromLatin1(locked.role));
-        b->setAccessibleName(QString::fromLatin1(locked.name));
-        b->setEnabled(false);
-        const QImage picture = readPicture(locked.layout, "PNG");
-        if (!picture.isNull())
-            b->setPicture(picture);
-    }
-
-    m_buttons.add(option(Proportions, {639, 58, 40, 40}, "Proportions", ClockResource,
-                         m_pictures.clockHidden, [this] { toggleProportions(); }));
-    m_buttons.add(option(Pause, {640, 107, 40, 40}, "Pause", PauseResource,
-                         m_pictures.pausePaused, [this] { togglePause(); }));
-    m_buttons.add(option(Disk, {718, 58, 40, 40}, "Disk options", DiskResource,
-                         m_pictures.diskRest, [this] { openDiskOptions(); }));
-    m_buttons.add(option(Quit, {718, 107, 40, 40}, "Quit", QuitResource, m_pictures.quitRest,
-                         [this] { askToQuit(); }));
+    m_buttons.add(actingRow(left(Previous, {246, 60, 35, 20}, "Previous body", paused),
+                            [this] { selectPrevious(); }));
+    m_buttons.add(actingRow(right(Next, {286, 59, 35, 20}, "Next body", paused),
+                            [this] { selectNext(); }));
+    m_buttons.add(heldRow(left(MassDown, {397, 60, 35, 20}, "Mass down", paused),
+                          state.MassDownHeld));
+    m_buttons.add(heldRow(right(MassUp, {438, 60, 35, 20}, "Mass up", paused), state.MassUpHeld));
+    m_buttons.add(heldRow(left(SpeedDown, {397, 92, 35, 20}, "Speed down", pausedWithAPlanet),
+                          state.SpeedDownHeld));
+    m_buttons.add(heldRow(right(SpeedUp, {437, 92, 35, 20}, "Speed up", pausedWithAPlanet),
+                          state.SpeedUpHeld));
+    m_buttons.add(heldRow(left(RadiusDown, {397, 126, 35, 20}, "Radius down", paused),
+                          state.RadiusDownHeld));
+    m_buttons.add(heldRow(right(RadiusUp, {437, 127, 35, 20}, "Radius up", paused),
+                          state.RadiusUpHeld));
+    addLockedArrows(*this);
+    m_buttons.add(optionRow(Proportions, {639, 58, 40, 40}, "Proportions", ClockResource,
+                            m_pictures.clockHidden, [this] { toggleProportions(); }));
+    m_buttons.add(optionRow(Pause, {640, 107, 40, 40}, "Pause", PauseResource,
+                            m_pictures.pausePaused, [this] { togglePause(); }));
+    m_buttons.add(optionRow(Disk, {718, 58, 40, 40}, "Disk options", DiskResource,
+                            m_pictures.diskRest, [this] { openDiskOptions(); }));
+    m_buttons.add(optionRow(Quit, {718, 107, 40, 40}, "Quit", QuitResource, m_pictures.quitRest,
+                            [this] { askToQuit(); }));
 }
 
 void MainWindow::FormCreate()
