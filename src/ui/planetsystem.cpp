@@ -19,7 +19,12 @@ void PlanetSystem::present()
 
 void PlanetSystem::composeFrame()
 {
-    if (!m_released)
+    if (m_released)
+        return;
+    // The orbit paths and the labels are drawn with the whole scene.
+    if (m_view.options.orbitPaths || m_view.options.nameLabels)
+        compose();
+    else
         m_composer.composeChanges(m_scene, m_state);
 }
 
