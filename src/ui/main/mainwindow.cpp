@@ -64,7 +64,7 @@ bool isNameCharacter(QChar c)
 
 MainWindow::MainWindow() : m_buttons(*this, ButtonTable::ActsOn::Click)
 {
-    setCaption(QStringLiteral("Orbivex - 2."));
+    setCaption(tr("Orbivex - 2."));
     setFrameStyle(FrameStyle::Sizeable);
     setColor(Green);
     setClientSize(800, 581);
@@ -101,7 +101,7 @@ void MainWindow::buildLayout()
 {
     m_background = place(new ImageButton, 0, 0, 800, 581);
     m_background->setObjectName(QStringLiteral("background"));
-    m_background->setAccessibleName(QStringLiteral("Panel background"));
+    m_background->setAccessibleName(tr("Panel background"));
     m_background->setFill(true);
     m_background->setEnabled(false);
 
@@ -109,14 +109,14 @@ void MainWindow::buildLayout()
 
     m_sceneBox = place(new PaintBox, 39, 201, 720, 348);
     m_sceneBox->setObjectName(QStringLiteral("scene"));
-    m_sceneBox->setAccessibleName(QStringLiteral("Planet system"));
+    m_sceneBox->setAccessibleName(tr("Planet system"));
     m_sceneBox->onPaint = [this] {
         if (m_system.state().Paused)
             present();
     };
 
     const QFont font = fieldFont();
-    const auto field = [&](int x, int y, int w, int h, const char *role, const char *name) {
+    const auto field = [&](int x, int y, int w, int h, const char *role, const QString &name) {
         Edit *e = place(new Edit, x, y, w, h);
         e->setObjectName(QString::fromLatin1(role));
         e->setBorderless(true);
@@ -124,21 +124,21 @@ void MainWindow::buildLayout()
         e->setFont(font);
         e->setTextMargins(0, 0, 0, 0);
         e->setContentsMargins(0, 0, 0, 0);
-        e->setAccessibleName(QString::fromLatin1(name));
+        e->setAccessibleName(name);
         return e;
     };
-    m_name = field(180, 67, 62, 12, "name", "Name");
-    m_orbit = field(179, 99, 62, 12, "orbit", "Orbit, km");
-    m_year = field(179, 133, 62, 12, "year", "Year, Earth years");
-    m_mass = field(332, 68, 63, 12, "mass", "Mass, kg");
-    m_speed = field(332, 99, 63, 12, "speed", "Speed, km/s");
-    m_radius = field(332, 134, 63, 12, "radius", "Radius, km");
+    m_name = field(180, 67, 62, 12, "name", tr("Name"));
+    m_orbit = field(179, 99, 62, 12, "orbit", tr("Orbit, km"));
+    m_year = field(179, 133, 62, 12, "year", tr("Year, Earth years"));
+    m_mass = field(332, 68, 63, 12, "mass", tr("Mass, kg"));
+    m_speed = field(332, 99, 63, 12, "speed", tr("Speed, km/s"));
+    m_radius = field(332, 134, 63, 12, "radius", tr("Radius, km"));
     m_clock = {field(574, 58, 19, 15, "clockThousandMillions",
-                     "Clock, thousands of millions of years"),
-               field(574, 79, 19, 14, "clockMillions", "Clock, millions of years"),
-               field(574, 97, 19, 14, "clockThousands", "Clock, thousands of years"),
-               field(574, 115, 19, 14, "clockYears", "Clock, years"),
-               field(574, 134, 19, 14, "clockThousandths", "Clock, thousandths of a year")};
+                     tr("Clock, thousands of millions of years")),
+               field(574, 79, 19, 14, "clockMillions", tr("Clock, millions of years")),
+               field(574, 97, 19, 14, "clockThousands", tr("Clock, thousands of years")),
+               field(574, 115, 19, 14, "clockYears", tr("Clock, years")),
+               field(574, 134, 19, 14, "clockThousandths", tr("Clock, thousandths of a year"))};
     m_name->setCharacterFilter(isNameCharacter);
     m_name->onChange = [this] { rename(); };
     for (Edit *e : {m_orbit, m_year, m_mass, m_speed, m_radius})
@@ -151,7 +151,7 @@ void MainWindow::buildLayout()
     m_clip = place(new ClipPlayer, 40, 53, 102, 99);
     m_clip->setObjectName(QStringLiteral("activeBody"));
     m_clip->setBackground(Green);
-    m_clip->setAccessibleName(QStringLiteral("Active body"));
+    m_clip->setAccessibleName(tr("Active body"));
 
     m_frameTimer = new Timer(this);
     m_frameTimer->setObjectName(QStringLiteral("frameTimer"));
@@ -174,11 +174,11 @@ void MainWindow::addButtons()
     const ArrowPictures &arrows = m_system.arrows();
     const auto paused = [&state] { return state.Paused; };
     const auto pausedWithAPlanet = [&state] { return state.Paused && state.ActivePlanet > 0; };
-    const auto leftArrow = [&](const char *role, QRect place, const char *name) {
+    const auto leftArrow = [&](const char *role, QRect place, const QString &name) {
         PictureButton row;
         row.role = role;
         row.geometry = place;
-        row.accessibleName = QString::fromLatin1(name);
+        row.accessibleName = name;
         row.layoutPicture = LeftArrowResource;
         row.rest = &arrows.left;
         row.pressed = &arrows.leftPressed;
@@ -187,7 +187,7 @@ void MainWindow::addButtons()
         row.group = PanelArrows;
         return row;
     };
-    const auto rightArrow = [&](const char *role, QRect place, const char *name) {
+    const auto rightArrow = [&](const char *role, QRect place, const QString &name) {
         PictureButton row = leftArrow(role, place, name);
         row.layoutPicture = RightArrowResource;
         row.rest = &arrows.right;
@@ -204,12 +204,13 @@ void MainWindow::addButtons()
         row.action = std::move(action);
         return row;
     };
-    const auto option = [](const char *role, QRect place, const char *name,
-                           const QString &layout, const Bitmap &rest, std::function<void()> action) {
+    const auto option = [](const char *role, QRect place, const QString &name,
+                           const QString &layout, const Bitmap &rest,
+                           std::function<void()> action) {
         PictureButton row;
         row.role = role;
         row.geometry = place;
-        row.accessibleName = QString::fromLatin1(name);
+        row.accessibleName = name;
         row.layoutPicture = layout;
         row.rest = &rest;
         row.action = std::move(action);
@@ -219,7 +220,7 @@ void MainWindow::addButtons()
     PictureButton type;
     type.role = Type;
     type.geometry = {63, 12, 90, 28};
-    type.accessibleName = QStringLiteral("Planet type");
+    type.accessibleName = tr("Planet type");
     type.layoutPicture = TypePanelResource;
     type.rest = &m_pictures.typeButton;
     type.pressed = &m_pictures.typePressed;
@@ -227,51 +228,51 @@ void MainWindow::addButtons()
     type.reacts = pausedWithAPlanet;
     type.action = [this] { cyclePlanetType(); };
     m_buttons.add(type);
-    m_buttons.add(acting(leftArrow(Previous, {246, 60, 35, 20}, "Previous body"),
+    m_buttons.add(acting(leftArrow(Previous, {246, 60, 35, 20}, tr("Previous body")),
                          [this] { selectPrevious(); }));
-    m_buttons.add(acting(rightArrow(Next, {286, 59, 35, 20}, "Next body"),
-                         [this] { selectNext(); }));
-    m_buttons.add(held(leftArrow(MassDown, {397, 60, 35, 20}, "Mass down"), state.MassDownHeld,
-                       paused));
-    m_buttons.add(held(rightArrow(MassUp, {438, 60, 35, 20}, "Mass up"), state.MassUpHeld,
-                       paused));
-    m_buttons.add(held(leftArrow(SpeedDown, {397, 92, 35, 20}, "Speed down"),
+    m_buttons.add(
+        acting(rightArrow(Next, {286, 59, 35, 20}, tr("Next body")), [this] { selectNext(); }));
+    m_buttons.add(
+        held(leftArrow(MassDown, {397, 60, 35, 20}, tr("Mass down")), state.MassDownHeld, paused));
+    m_buttons.add(
+        held(rightArrow(MassUp, {438, 60, 35, 20}, tr("Mass up")), state.MassUpHeld, paused));
+    m_buttons.add(held(leftArrow(SpeedDown, {397, 92, 35, 20}, tr("Speed down")),
                        state.SpeedDownHeld, pausedWithAPlanet));
-    m_buttons.add(held(rightArrow(SpeedUp, {437, 92, 35, 20}, "Speed up"), state.SpeedUpHeld,
+    m_buttons.add(held(rightArrow(SpeedUp, {437, 92, 35, 20}, tr("Speed up")), state.SpeedUpHeld,
                        pausedWithAPlanet));
-    m_buttons.add(held(leftArrow(RadiusDown, {397, 126, 35, 20}, "Radius down"),
+    m_buttons.add(held(leftArrow(RadiusDown, {397, 126, 35, 20}, tr("Radius down")),
                        state.RadiusDownHeld, paused));
-    m_buttons.add(held(rightArrow(RadiusUp, {437, 127, 35, 20}, "Radius up"),
+    m_buttons.add(held(rightArrow(RadiusUp, {437, 127, 35, 20}, tr("Radius up")),
                        state.RadiusUpHeld, paused));
 
     struct Locked {
         const char *role;
         QRect place;
-        const char *name;
+        QString name;
         const QString &layout;
     };
     for (const Locked &locked :
-         {Locked{"orbitDown", {246, 92, 35, 20}, "Orbit down (locked)", LeftLockedResource},
-          Locked{"orbitUp", {287, 92, 35, 20}, "Orbit up (locked)", RightLockedResource},
-          Locked{"yearDown", {246, 126, 35, 20}, "Year down (locked)", LeftLockedResource},
-          Locked{"yearUp", {286, 126, 35, 20}, "Year up (locked)", RightLockedResource}}) {
+         {Locked{"orbitDown", {246, 92, 35, 20}, tr("Orbit down (locked)"), LeftLockedResource},
+          Locked{"orbitUp", {287, 92, 35, 20}, tr("Orbit up (locked)"), RightLockedResource},
+          Locked{"yearDown", {246, 126, 35, 20}, tr("Year down (locked)"), LeftLockedResource},
+          Locked{"yearUp", {286, 126, 35, 20}, tr("Year up (locked)"), RightLockedResource}}) {
         ImageButton *b = place(new ImageButton, locked.place.x(), locked.place.y(),
                                locked.place.width(), locked.place.height());
         b->setObjectName(QString::fromLatin1(locked.role));
-        b->setAccessibleName(QString::fromLatin1(locked.name));
+        b->setAccessibleName(locked.name);
         b->setEnabled(false);
         const QImage picture = readPicture(locked.layout, "PNG");
         if (!picture.isNull())
             b->setPicture(picture);
     }
 
-    m_buttons.add(option(Proportions, {639, 58, 40, 40}, "Proportions", ClockResource,
+    m_buttons.add(option(Proportions, {639, 58, 40, 40}, tr("Proportions"), ClockResource,
                          m_pictures.clockHidden, [this] { toggleProportions(); }));
-    m_buttons.add(option(Pause, {640, 107, 40, 40}, "Pause", PauseResource,
+    m_buttons.add(option(Pause, {640, 107, 40, 40}, tr("Pause"), PauseResource,
                          m_pictures.pausePaused, [this] { togglePause(); }));
-    m_buttons.add(option(Disk, {718, 58, 40, 40}, "Disk options", DiskResource,
+    m_buttons.add(option(Disk, {718, 58, 40, 40}, tr("Disk options"), DiskResource,
                          m_pictures.diskRest, [this] { openDiskOptions(); }));
-    m_buttons.add(option(Quit, {718, 107, 40, 40}, "Quit", QuitResource, m_pictures.quitRest,
+    m_buttons.add(option(Quit, {718, 107, 40, 40}, tr("Quit"), QuitResource, m_pictures.quitRest,
                          [this] { askToQuit(); }));
 }
 
