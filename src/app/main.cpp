@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QSettings>
+#include <memory>
 
 // The program's entry: the five windows in their order (the first, the main window, owns the
 // planet system and hands it to the others), the splash window, then the event loop.
@@ -44,6 +46,11 @@ int main(int argc, char **argv)
     help.create();
     mainWindow.setProportionsWindow(&proportions);
     mainWindow.setDiskOptionsWindow(&diskOptions);
+    // The view's choices of the last run (the scale, the scene's options), kept with the
+    // user's settings.
+    mainWindow.useSettings(std::make_unique<QSettings>(
+        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orbivex - 2"),
+        QStringLiteral("orbivex2")));
     diskOptions.setHelpWindow(&help);
 
     splash.showModal();
