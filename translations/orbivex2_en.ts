@@ -642,6 +642,26 @@ The folder does not exist. Check the name.</translation>
         <source>Do you want to create new planet?</source>
         <translation>Do you want to create a new planet?</translation>
     </message>
+    <message>
+        <source>Orbit paths</source>
+        <translation>Orbit paths</translation>
+    </message>
+    <message>
+        <source>Name labels</source>
+        <translation>Name labels</translation>
+    </message>
+    <message>
+        <source>Marker always visible</source>
+        <translation>Marker always visible</translation>
+    </message>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>Zoom to fit</translation>
+    </message>
+    <message>
+        <source>Scale to the window</source>
+        <translation>Scale to the window</translation>
+    </message>
 </context>
 <context>
     <name>Numbers</name>

@@ -644,6 +644,26 @@ The folder does not exist. Check the name.</source>
         <source>Do you want to create new planet?</source>
         <translation>Создать новую планету?</translation>
     </message>
+    <message>
+        <source>Orbit paths</source>
+        <translation>Линии орбит</translation>
+    </message>
+    <message>
+        <source>Name labels</source>
+        <translation>Имена планет</translation>
+    </message>
+    <message>
+        <source>Marker always visible</source>
+        <translation>Метка всегда видна</translation>
+    </message>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>Показать все орбиты</translation>
+    </message>
+    <message>
+        <source>Scale to the window</source>
+        <translation>По размеру окна</translation>
+    </message>
 </context>
 <context>
     <name>Numbers</name>
