@@ -8,6 +8,7 @@
 #include "ui/splash/splashwindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -48,9 +49,9 @@ Messages readTranslationFile(const QString &code)
     return messages;
 }
 
-// Every text a window shows of its own: its caption (a window without a frame shows none)
-// and its controls' accessible names (what a screen reader says for the picture buttons,
-// whose words are in their pictures) and texts.
+// Every text a window shows of its own: its caption (a window without a frame shows none),
+// its controls' accessible names (what a screen reader says for the picture buttons, whose
+// words are in their pictures) and texts, and its menus' entries.
 QStringList shownTexts(const Form &window)
 {
     QStringList texts;
@@ -66,6 +67,10 @@ QStringList shownTexts(const Form &window)
             button && !button->text().isEmpty())
             texts << button->text();
     }
+    // The entries of its menus (an action without a text is a shortcut only).
+    for (const QAction *action : window.findChildren<QAction *>())
+        if (!action->isSeparator() && !action->text().isEmpty())
+            texts << action->text();
     return texts;
 }
 
