@@ -15,6 +15,7 @@
 #include "render/backdrop.h"
 #include "render/scene.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QResizeEvent>
@@ -118,7 +119,7 @@ void MainWindow::buildLayout()
     };
 
     const QFont font = fieldFont();
-    const auto field = [&](int x, int y, int w, int h, const char *role, const QString &name) {
+    const auto field = [&](int x, int y, int w, int h, const char *role, const char *name) {
         Edit *e = place(new Edit, x, y, w, h);
         e->setObjectName(QString::fromLatin1(role));
         e->setBorderless(true);
@@ -126,21 +127,25 @@ void MainWindow::buildLayout()
         e->setFont(font);
         e->setTextMargins(0, 0, 0, 0);
         e->setContentsMargins(0, 0, 0, 0);
-        e->setAccessibleName(name);
+        e->setAccessibleName(QCoreApplication::translate("MainWindow", name));
         return e;
     };
-    m_name = field(180, 67, 62, 12, "name", tr("Name"));
-    m_orbit = field(179, 99, 62, 12, "orbit", tr("Orbit, km"));
-    m_year = field(179, 133, 62, 12, "year", tr("Year, Earth years"));
-    m_mass = field(332, 68, 63, 12, "mass", tr("Mass, kg"));
-    m_speed = field(332, 99, 63, 12, "speed", tr("Speed, km/s"));
-    m_radius = field(332, 134, 63, 12, "radius", tr("Radius, km"));
-    m_clock = {field(574, 58, 19, 15, "clockThousandMillions",
-                     tr("Clock, thousands of millions of years")),
-               field(574, 79, 19, 14, "clockMillions", tr("Clock, millions of years")),
-               field(574, 97, 19, 14, "clockThousands", tr("Clock, thousands of years")),
-               field(574, 115, 19, 14, "clockYears", tr("Clock, years")),
-               field(574, 134, 19, 14, "clockThousandths", tr("Clock, thousandths of a year"))};
+    m_name = field(180, 67, 62, 12, "name", QT_TRANSLATE_NOOP("MainWindow", "Name"));
+    m_orbit = field(179, 99, 62, 12, "orbit", QT_TRANSLATE_NOOP("MainWindow", "Orbit, km"));
+    m_year = field(179, 133, 62, 12, "year", QT_TRANSLATE_NOOP("MainWindow", "Year, Earth years"));
+    m_mass = field(332, 68, 63, 12, "mass", QT_TRANSLATE_NOOP("MainWindow", "Mass, kg"));
+    m_speed = field(332, 99, 63, 12, "speed", QT_TRANSLATE_NOOP("MainWindow", "Speed, km/s"));
+    m_radius = field(332, 134, 63, 12, "radius", QT_TRANSLATE_NOOP("MainWindow", "Radius, km"));
+    m_clock = {
+        field(574, 58, 19, 15, "clockThousandMillions",
+              QT_TRANSLATE_NOOP("MainWindow", "Clock, thousands of millions of years")),
+        field(574, 79, 19, 14, "clockMillions",
+              QT_TRANSLATE_NOOP("MainWindow", "Clock, millions of years")),
+        field(574, 97, 19, 14, "clockThousands",
+              QT_TRANSLATE_NOOP("MainWindow", "Clock, thousands of years")),
+        field(574, 115, 19, 14, "clockYears", QT_TRANSLATE_NOOP("MainWindow", "Clock, years")),
+        field(574, 134, 19, 14, "clockThousandths",
+              QT_TRANSLATE_NOOP("MainWindow", "Clock, thousandths of a year"))};
     m_name->setCharacterFilter(isNameCharacter);
     m_name->onChange = [this] { rename(); };
     for (Edit *e : {m_orbit, m_year, m_mass, m_speed, m_radius})
@@ -169,6 +174,90 @@ void MainWindow::buildLayout()
     buildView();
 }
 
+namespace
+{
+
+// A panel arrow: the planet system's arrow pictures, locked together while the model runs.
+PictureButton arrowRow(const ArrowPictures &arrows, bool left, const char *role, QRect place,
+                       const char *name, std::function<bool()> reacts)
+{
+    PictureButton row;
+    row.role = role;
+    row.geometry = place;
+    row.accessibleName = QCoreApplication::translate("MainWindow", name);
+    row.layoutPicture = left ? LeftArrowResource : RightArrowResource;
+    row.rest = left ? &arrows.left : &arrows.right;
+    row.pressed = left ? &arrows.leftPressed : &arrows.rightPressed;
+    row.locked = left ? &arrows.leftLocked : &arrows.rightLocked;
+    row.reacts = std::move(reacts);
+    row.group = PanelArrows;
+    return row;
+}
+
+PictureButton heldRow(PictureButton row, bool &flag)
+{
+    row.held = &flag;
+    return row;
+}
+
+PictureButton actingRow(PictureButton row, std::function<void()> action)
+{
+    row.action = std::move(action);
+    return row;
+}
+
+// An option button: one picture at rest, which its action changes itself.
+PictureButton optionRow(const char *role, QRect place, const char *name, const QString &layout,
+                        const Bitmap &rest, std::function<void()> action)
+{
+    PictureButton row;
+    row.role = role;
+    row.geometry = place;
+    row.accessibleName = QCoreApplication::translate("MainWindow", name);
+    row.layoutPicture = layout;
+    row.rest = &rest;
+    row.action = std::move(action);
+    return row;
+}
+
+// The locked arrows of the orbit and year rows: pictures only, never reacting.
+void addLockedArrows(Form &window)
+{
+    struct Locked {
+        const char *role;
+        QRect place;
+        const char *name;
+        const QString &layout;
+    };
+    for (const Locked &locked : {Locked{"orbitDown",
+                                        {246, 92, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Orbit down (locked)"),
+                                        LeftLockedResource},
+                                 Locked{"orbitUp",
+                                        {287, 92, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Orbit up (locked)"),
+                                        RightLockedResource},
+                                 Locked{"yearDown",
+                                        {246, 126, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Year down (locked)"),
+                                        LeftLockedResource},
+                                 Locked{"yearUp",
+                                        {286, 126, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Year up (locked)"),
+                                        RightLockedResource}}) {
+        ImageButton *b = window.place(new ImageButton, locked.place.x(), locked.place.y(),
+                                      locked.place.width(), locked.place.height());
+        b->setObjectName(QString::fromLatin1(locked.role));
+        b->setAccessibleName(QCoreApplication::translate("MainWindow", locked.name));
+        b->setEnabled(false);
+        const QImage picture = readPicture(locked.layout, "PNG");
+        if (!picture.isNull())
+            b->setPicture(picture);
+    }
+}
+
+} // namespace
+
 // The panel's picture buttons, one row each; the locked arrows of the orbit and year rows are
 // pictures only, between them in the layout.
 void MainWindow::addButtons()
@@ -177,47 +266,13 @@ void MainWindow::addButtons()
     const ArrowPictures &arrows = m_system.arrows();
     const auto paused = [&state] { return state.Paused; };
     const auto pausedWithAPlanet = [&state] { return state.Paused && state.ActivePlanet > 0; };
-    const auto leftArrow = [&](const char *role, QRect place, const QString &name) {
-        PictureButton row;
-        row.role = role;
-        row.geometry = place;
-        row.accessibleName = name;
-        row.layoutPicture = LeftArrowResource;
-        row.rest = &arrows.left;
-        row.pressed = &arrows.leftPressed;
-        row.locked = &arrows.leftLocked;
-        row.reacts = paused;
-        row.group = PanelArrows;
-        return row;
+    const auto left = [&](const char *role, QRect place, const char *name,
+                          std::function<bool()> reacts) {
+        return arrowRow(arrows, true, role, place, name, std::move(reacts));
     };
-    const auto rightArrow = [&](const char *role, QRect place, const QString &name) {
-        PictureButton row = leftArrow(role, place, name);
-        row.layoutPicture = RightArrowResource;
-        row.rest = &arrows.right;
-        row.pressed = &arrows.rightPressed;
-        row.locked = &arrows.rightLocked;
-        return row;
-    };
-    const auto held = [](PictureButton row, bool &flag, std::function<bool()> reacts) {
-        row.held = &flag;
-        row.reacts = std::move(reacts);
-        return row;
-    };
-    const auto acting = [](PictureButton row, std::function<void()> action) {
-        row.action = std::move(action);
-        return row;
-    };
-    const auto option = [](const char *role, QRect place, const QString &name,
-                           const QString &layout, const Bitmap &rest,
-                           std::function<void()> action) {
-        PictureButton row;
-        row.role = role;
-        row.geometry = place;
-        row.accessibleName = name;
-        row.layoutPicture = layout;
-        row.rest = &rest;
-        row.action = std::move(action);
-        return row;
+    const auto right = [&](const char *role, QRect place, const char *name,
+                           std::function<bool()> reacts) {
+        return arrowRow(arrows, false, role, place, name, std::move(reacts));
     };
 
     PictureButton type;
@@ -231,52 +286,41 @@ void MainWindow::addButtons()
     type.reacts = pausedWithAPlanet;
     type.action = [this] { cyclePlanetType(); };
     m_buttons.add(type);
-    m_buttons.add(acting(leftArrow(Previous, {246, 60, 35, 20}, tr("Previous body")),
-                         [this] { selectPrevious(); }));
-    m_buttons.add(
-        acting(rightArrow(Next, {286, 59, 35, 20}, tr("Next body")), [this] { selectNext(); }));
-    m_buttons.add(
-        held(leftArrow(MassDown, {397, 60, 35, 20}, tr("Mass down")), state.MassDownHeld, paused));
-    m_buttons.add(
-        held(rightArrow(MassUp, {438, 60, 35, 20}, tr("Mass up")), state.MassUpHeld, paused));
-    m_buttons.add(held(leftArrow(SpeedDown, {397, 92, 35, 20}, tr("Speed down")),
-                       state.SpeedDownHeld, pausedWithAPlanet));
-    m_buttons.add(held(rightArrow(SpeedUp, {437, 92, 35, 20}, tr("Speed up")), state.SpeedUpHeld,
-                       pausedWithAPlanet));
-    m_buttons.add(held(leftArrow(RadiusDown, {397, 126, 35, 20}, tr("Radius down")),
-                       state.RadiusDownHeld, paused));
-    m_buttons.add(held(rightArrow(RadiusUp, {437, 127, 35, 20}, tr("Radius up")),
-                       state.RadiusUpHeld, paused));
-
-    struct Locked {
-        const char *role;
-        QRect place;
-        QString name;
-        const QString &layout;
-    };
-    for (const Locked &locked :
-         {Locked{"orbitDown", {246, 92, 35, 20}, tr("Orbit down (locked)"), LeftLockedResource},
-          Locked{"orbitUp", {287, 92, 35, 20}, tr("Orbit up (locked)"), RightLockedResource},
-          Locked{"yearDown", {246, 126, 35, 20}, tr("Year down (locked)"), LeftLockedResource},
-          Locked{"yearUp", {286, 126, 35, 20}, tr("Year up (locked)"), RightLockedResource}}) {
-        ImageButton *b = place(new ImageButton, locked.place.x(), locked.place.y(),
-                               locked.place.width(), locked.place.height());
-        b->setObjectName(QString::fromLatin1(locked.role));
-        b->setAccessibleName(locked.name);
-        b->setEnabled(false);
-        const QImage picture = readPicture(locked.layout, "PNG");
-        if (!picture.isNull())
-            b->setPicture(picture);
-    }
-
-    m_buttons.add(option(Proportions, {639, 58, 40, 40}, tr("Proportions"), ClockResource,
-                         m_pictures.clockHidden, [this] { toggleProportions(); }));
-    m_buttons.add(option(Pause, {640, 107, 40, 40}, tr("Pause"), PauseResource,
-                         m_pictures.pausePaused, [this] { togglePause(); }));
-    m_buttons.add(option(Disk, {718, 58, 40, 40}, tr("Disk options"), DiskResource,
-                         m_pictures.diskRest, [this] { openDiskOptions(); }));
-    m_buttons.add(option(Quit, {718, 107, 40, 40}, tr("Quit"), QuitResource, m_pictures.quitRest,
-                         [this] { askToQuit(); }));
+    m_buttons.add(actingRow(
+        left(Previous, {246, 60, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Previous body"), paused),
+        [this] { selectPrevious(); }));
+    m_buttons.add(actingRow(
+        right(Next, {286, 59, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Next body"), paused),
+        [this] { selectNext(); }));
+    m_buttons.add(heldRow(
+        left(MassDown, {397, 60, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Mass down"), paused),
+        state.MassDownHeld));
+    m_buttons.add(heldRow(
+        right(MassUp, {438, 60, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Mass up"), paused),
+        state.MassUpHeld));
+    m_buttons.add(heldRow(left(SpeedDown, {397, 92, 35, 20},
+                               QT_TRANSLATE_NOOP("MainWindow", "Speed down"), pausedWithAPlanet),
+                          state.SpeedDownHeld));
+    m_buttons.add(heldRow(right(SpeedUp, {437, 92, 35, 20},
+                                QT_TRANSLATE_NOOP("MainWindow", "Speed up"), pausedWithAPlanet),
+                          state.SpeedUpHeld));
+    m_buttons.add(heldRow(left(RadiusDown, {397, 126, 35, 20},
+                               QT_TRANSLATE_NOOP("MainWindow", "Radius down"), paused),
+                          state.RadiusDownHeld));
+    m_buttons.add(heldRow(
+        right(RadiusUp, {437, 127, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Radius up"), paused),
+        state.RadiusUpHeld));
+    addLockedArrows(*this);
+    m_buttons.add(optionRow(Proportions, {639, 58, 40, 40},
+                            QT_TRANSLATE_NOOP("MainWindow", "Proportions"), ClockResource,
+                            m_pictures.clockHidden, [this] { toggleProportions(); }));
+    m_buttons.add(optionRow(Pause, {640, 107, 40, 40}, QT_TRANSLATE_NOOP("MainWindow", "Pause"),
+                            PauseResource, m_pictures.pausePaused, [this] { togglePause(); }));
+    m_buttons.add(optionRow(Disk, {718, 58, 40, 40},
+                            QT_TRANSLATE_NOOP("MainWindow", "Disk options"), DiskResource,
+                            m_pictures.diskRest, [this] { openDiskOptions(); }));
+    m_buttons.add(optionRow(Quit, {718, 107, 40, 40}, QT_TRANSLATE_NOOP("MainWindow", "Quit"),
+                            QuitResource, m_pictures.quitRest, [this] { askToQuit(); }));
 }
 
 void MainWindow::FormCreate()
