@@ -7,6 +7,7 @@
 #include "platform/regularfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
@@ -494,9 +495,10 @@ void Bitmap::loadFromFile(const QString &name)
     try {
         bytes = readRegularFile(resolveAssetPath(Language::picturePath(name)), MaxPictureBytes);
     } catch (const InOutError &) {
-        throw FileOpenError(QStringLiteral("Cannot open file ") + name);
+        throw FileOpenError(QCoreApplication::translate("Files", "Cannot open file %1").arg(name));
     }
-    const QString damaged = QStringLiteral("The picture %1 is damaged").arg(name);
+    const QString damaged =
+        QCoreApplication::translate("Files", "The picture %1 is damaged").arg(name);
     if (!bmpIsWhole(bytes))
         throw FileOpenError(damaged);
     QBuffer buffer(&bytes);

@@ -1,6 +1,7 @@
 #include "platform/numbers.h"
 
 #include "platform/exceptions.h"
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -135,7 +136,7 @@ Extended Real48::round(Extended value)
     if (roundNormal(value))
         return value;
     if (!std::isfinite(value))
-        throw OverflowError(QStringLiteral("Floating point overflow"));
+        throw OverflowError(QCoreApplication::translate("Numbers", "Floating point overflow"));
     if (value == 0.0L)
         return 0.0L;
     int exponent = 0;
@@ -150,7 +151,7 @@ Extended Real48::round(Extended value)
     if (exponentByte < 1)
         return 0.0L;
     if (exponentByte > 255)
-        throw OverflowError(QStringLiteral("Floating point overflow"));
+        throw OverflowError(QCoreApplication::translate("Numbers", "Floating point overflow"));
     return std::ldexp(significand, exponent - SignificandBits);
 }
 
@@ -292,7 +293,9 @@ QString intText(long long value)
 int textToInt(const QString &text)
 {
     const auto fail = [&]() {
-        return ConvertError(quotedText(text) + QStringLiteral(" is not a valid integer value"));
+        return ConvertError(
+            QCoreApplication::translate("Numbers", "%1 is not a valid integer value")
+                .arg(quotedText(text)));
     };
     qsizetype i = 0;
     while (i < text.size() && text[i] == QLatin1Char(' '))
@@ -322,8 +325,9 @@ int textToInt(const QString &text)
 Extended textToFloat(const QString &text)
 {
     const auto fail = [&]() {
-        return ConvertError(quotedText(text) +
-                            QStringLiteral(" is not a valid floating point value"));
+        return ConvertError(
+            QCoreApplication::translate("Numbers", "%1 is not a valid floating point value")
+                .arg(quotedText(text)));
     };
     qsizetype begin = 0;
     qsizetype end = text.size();

@@ -14,16 +14,36 @@ namespace
 struct Button {
     const char *role;
     QRect place;
-    const char *accessibleName;
+    const char *accessibleName; // translated where it is shown
     const char *layout;  // the picture stored with the window
     const char *picture; // Images/B-<picture>-1.bmp released, -2 pressed
 };
 constexpr std::array<Button, 5> Buttons = {{
-    {New, {44, 63, 135, 25}, "New system", "diskoptions-new.png", "New"},
-    {Save, {44, 97, 135, 25}, "Save system", "diskoptions-save.png", "Save"},
-    {Load, {44, 132, 135, 25}, "Load system", "diskoptions-load.png", "Load"},
-    {Help, {44, 168, 135, 25}, "Help", "diskoptions-help.png", "Help"},
-    {Back, {91, 244, 45, 45}, "Back", "diskoptions-back.png", "Back"},
+    {New,
+     {44, 63, 135, 25},
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "New system"),
+     "diskoptions-new.png",
+     "New"},
+    {Save,
+     {44, 97, 135, 25},
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Save system"),
+     "diskoptions-save.png",
+     "Save"},
+    {Load,
+     {44, 132, 135, 25},
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Load system"),
+     "diskoptions-load.png",
+     "Load"},
+    {Help,
+     {44, 168, 135, 25},
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Help"),
+     "diskoptions-help.png",
+     "Help"},
+    {Back,
+     {91, 244, 45, 45},
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Back"),
+     "diskoptions-back.png",
+     "Back"},
 }};
 
 } // namespace
@@ -31,7 +51,7 @@ constexpr std::array<Button, 5> Buttons = {{
 DiskOptionsWindow::DiskOptionsWindow(PlanetSystem &system)
     : m_system(system), m_buttons(*this, ButtonTable::ActsOn::Release)
 {
-    setCaption(QStringLiteral("Disk options"));
+    setCaption(tr("Disk options"));
     setClientSize(219, 291);
     setFrameStyle(FrameStyle::Dialog);
     centreOnScreen();
@@ -40,7 +60,7 @@ DiskOptionsWindow::DiskOptionsWindow(PlanetSystem &system)
     m_background = place(new ImageButton, 0, 0, 219, 291);
     m_background->setObjectName(QStringLiteral("background"));
     m_background->setPicture(readPicture(QStringLiteral(":/pictures/diskoptions-background.png"), "PNG"));
-    m_background->setAccessibleName(QStringLiteral("Disk options"));
+    m_background->setAccessibleName(tr("Disk options"));
     m_background->setFill(true);
 
     const std::array<std::function<void()>, 5> actions = {
@@ -50,7 +70,7 @@ DiskOptionsWindow::DiskOptionsWindow(PlanetSystem &system)
         PictureButton row;
         row.role = Buttons[i].role;
         row.geometry = Buttons[i].place;
-        row.accessibleName = QString::fromLatin1(Buttons[i].accessibleName);
+        row.accessibleName = tr(Buttons[i].accessibleName);
         row.layoutPicture = QStringLiteral(":/pictures/") + QString::fromLatin1(Buttons[i].layout);
         row.rest = &m_pictures[i].rest;
         row.pressed = &m_pictures[i].pressed;
@@ -82,7 +102,7 @@ FileDialogOptions DiskOptionsWindow::saveDialogOptions() const
 {
     FileDialogOptions options;
     options.defaultExtension = QStringLiteral("orv");
-    options.filter = QStringLiteral("Планетарные системы (Orbivex - 2)|*.orv");
+    options.filter = tr("Планетарные системы (Orbivex - 2)|*.orv");
     options.initialDir = SavedFolder(m_system.startDir());
     options.hideReadOnly = true;
     options.pathMustExist = true;
@@ -93,7 +113,7 @@ FileDialogOptions DiskOptionsWindow::openDialogOptions() const
 {
     FileDialogOptions options;
     options.defaultExtension = QStringLiteral("orv");
-    options.filter = QStringLiteral("Планетарные системы (Orbivex-2)|*.orv");
+    options.filter = tr("Планетарные системы (Orbivex-2)|*.orv");
     options.initialDir = SavedFolder(m_system.startDir());
     options.hideReadOnly = true;
     options.pathMustExist = false;
@@ -102,8 +122,7 @@ FileDialogOptions DiskOptionsWindow::openDialogOptions() const
 
 void DiskOptionsWindow::newSystem()
 {
-    if (UserDialogs::instance().confirm(
-            QStringLiteral("Do you really want to create new planet system?"))) {
+    if (UserDialogs::instance().confirm(tr("Do you really want to create new planet system?"))) {
         m_system.restart();
         close();
     }

@@ -15,6 +15,7 @@
 #include "render/backdrop.h"
 #include "render/scene.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QResizeEvent>
@@ -65,7 +66,7 @@ bool isNameCharacter(QChar c)
 
 MainWindow::MainWindow() : m_buttons(*this, ButtonTable::ActsOn::Click)
 {
-    setCaption(QStringLiteral("Orbivex - 2."));
+    setCaption(tr("Orbivex - 2."));
     setFrameStyle(FrameStyle::Sizeable);
     setColor(Green);
     setClientSize(800, 581);
@@ -109,7 +110,7 @@ void MainWindow::buildLayout()
 {
     m_background = place(new ImageButton, 0, 0, 800, 581);
     m_background->setObjectName(QStringLiteral("background"));
-    m_background->setAccessibleName(QStringLiteral("Panel background"));
+    m_background->setAccessibleName(tr("Panel background"));
     m_background->setFill(true);
     m_background->setEnabled(false);
 
@@ -117,7 +118,7 @@ void MainWindow::buildLayout()
 
     m_sceneBox = place(new PaintBox, 39, 201, 720, 348);
     m_sceneBox->setObjectName(QStringLiteral("scene"));
-    m_sceneBox->setAccessibleName(QStringLiteral("Planet system"));
+    m_sceneBox->setAccessibleName(tr("Planet system"));
     m_sceneBox->onPaint = [this] {
         if (m_system.state().Paused)
             present();
@@ -132,21 +133,25 @@ void MainWindow::buildLayout()
         e->setFont(font);
         e->setTextMargins(0, 0, 0, 0);
         e->setContentsMargins(0, 0, 0, 0);
-        e->setAccessibleName(QString::fromLatin1(name));
+        e->setAccessibleName(QCoreApplication::translate("MainWindow", name));
         return e;
     };
-    m_name = field(180, 67, 62, 12, "name", "Name");
-    m_orbit = field(179, 99, 62, 12, "orbit", "Orbit, km");
-    m_year = field(179, 133, 62, 12, "year", "Year, Earth years");
-    m_mass = field(332, 68, 63, 12, "mass", "Mass, kg");
-    m_speed = field(332, 99, 63, 12, "speed", "Speed, km/s");
-    m_radius = field(332, 134, 63, 12, "radius", "Radius, km");
-    m_clock = {field(574, 58, 19, 15, "clockThousandMillions",
-                     "Clock, thousands of millions of years"),
-               field(574, 79, 19, 14, "clockMillions", "Clock, millions of years"),
-               field(574, 97, 19, 14, "clockThousands", "Clock, thousands of years"),
-               field(574, 115, 19, 14, "clockYears", "Clock, years"),
-               field(574, 134, 19, 14, "clockThousandths", "Clock, thousandths of a year")};
+    m_name = field(180, 67, 62, 12, "name", QT_TRANSLATE_NOOP("MainWindow", "Name"));
+    m_orbit = field(179, 99, 62, 12, "orbit", QT_TRANSLATE_NOOP("MainWindow", "Orbit, km"));
+    m_year = field(179, 133, 62, 12, "year", QT_TRANSLATE_NOOP("MainWindow", "Year, Earth years"));
+    m_mass = field(332, 68, 63, 12, "mass", QT_TRANSLATE_NOOP("MainWindow", "Mass, kg"));
+    m_speed = field(332, 99, 63, 12, "speed", QT_TRANSLATE_NOOP("MainWindow", "Speed, km/s"));
+    m_radius = field(332, 134, 63, 12, "radius", QT_TRANSLATE_NOOP("MainWindow", "Radius, km"));
+    m_clock = {
+        field(574, 58, 19, 15, "clockThousandMillions",
+              QT_TRANSLATE_NOOP("MainWindow", "Clock, thousands of millions of years")),
+        field(574, 79, 19, 14, "clockMillions",
+              QT_TRANSLATE_NOOP("MainWindow", "Clock, millions of years")),
+        field(574, 97, 19, 14, "clockThousands",
+              QT_TRANSLATE_NOOP("MainWindow", "Clock, thousands of years")),
+        field(574, 115, 19, 14, "clockYears", QT_TRANSLATE_NOOP("MainWindow", "Clock, years")),
+        field(574, 134, 19, 14, "clockThousandths",
+              QT_TRANSLATE_NOOP("MainWindow", "Clock, thousandths of a year"))};
     m_name->setCharacterFilter(isNameCharacter);
     m_name->onChange = [this] { rename(); };
     for (Edit *e : {m_orbit, m_year, m_mass, m_speed, m_radius})
@@ -159,7 +164,7 @@ void MainWindow::buildLayout()
     m_clip = place(new ClipPlayer, 40, 53, 102, 99);
     m_clip->setObjectName(QStringLiteral("activeBody"));
     m_clip->setBackground(Green);
-    m_clip->setAccessibleName(QStringLiteral("Active body"));
+    m_clip->setAccessibleName(tr("Active body"));
 
     m_frameTimer = new Timer(this);
     m_frameTimer->setObjectName(QStringLiteral("frameTimer"));
@@ -185,7 +190,7 @@ PictureButton arrowRow(const ArrowPictures &arrows, bool left, const char *role,
     PictureButton row;
     row.role = role;
     row.geometry = place;
-    row.accessibleName = QString::fromLatin1(name);
+    row.accessibleName = QCoreApplication::translate("MainWindow", name);
     row.layoutPicture = left ? LeftArrowResource : RightArrowResource;
     row.rest = left ? &arrows.left : &arrows.right;
     row.pressed = left ? &arrows.leftPressed : &arrows.rightPressed;
@@ -214,7 +219,7 @@ PictureButton optionRow(const char *role, QRect place, const char *name, const Q
     PictureButton row;
     row.role = role;
     row.geometry = place;
-    row.accessibleName = QString::fromLatin1(name);
+    row.accessibleName = QCoreApplication::translate("MainWindow", name);
     row.layoutPicture = layout;
     row.rest = &rest;
     row.action = std::move(action);
@@ -230,15 +235,26 @@ void addLockedArrows(Form &window)
         const char *name;
         const QString &layout;
     };
-    for (const Locked &locked :
-         {Locked{"orbitDown", {246, 92, 35, 20}, "Orbit down (locked)", LeftLockedResource},
-          Locked{"orbitUp", {287, 92, 35, 20}, "Orbit up (locked)", RightLockedResource},
-          Locked{"yearDown", {246, 126, 35, 20}, "Year down (locked)", LeftLockedResource},
-          Locked{"yearUp", {286, 126, 35, 20}, "Year up (locked)", RightLockedResource}}) {
+    for (const Locked &locked : {Locked{"orbitDown",
+                                        {246, 92, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Orbit down (locked)"),
+                                        LeftLockedResource},
+                                 Locked{"orbitUp",
+                                        {287, 92, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Orbit up (locked)"),
+                                        RightLockedResource},
+                                 Locked{"yearDown",
+                                        {246, 126, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Year down (locked)"),
+                                        LeftLockedResource},
+                                 Locked{"yearUp",
+                                        {286, 126, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Year up (locked)"),
+                                        RightLockedResource}}) {
         ImageButton *b = window.place(new ImageButton, locked.place.x(), locked.place.y(),
                                       locked.place.width(), locked.place.height());
         b->setObjectName(QString::fromLatin1(locked.role));
-        b->setAccessibleName(QString::fromLatin1(locked.name));
+        b->setAccessibleName(QCoreApplication::translate("MainWindow", locked.name));
         b->setEnabled(false);
         const QImage picture = readPicture(locked.layout, "PNG");
         if (!picture.isNull())
@@ -268,7 +284,7 @@ void MainWindow::addButtons()
     PictureButton type;
     type.role = Type;
     type.geometry = {63, 12, 90, 28};
-    type.accessibleName = QStringLiteral("Planet type");
+    type.accessibleName = tr("Planet type");
     type.layoutPicture = TypePanelResource;
     type.rest = &m_pictures.typeButton;
     type.pressed = &m_pictures.typePressed;
@@ -276,30 +292,41 @@ void MainWindow::addButtons()
     type.reacts = pausedWithAPlanet;
     type.action = [this] { cyclePlanetType(); };
     m_buttons.add(type);
-    m_buttons.add(actingRow(left(Previous, {246, 60, 35, 20}, "Previous body", paused),
-                            [this] { selectPrevious(); }));
-    m_buttons.add(actingRow(right(Next, {286, 59, 35, 20}, "Next body", paused),
-                            [this] { selectNext(); }));
-    m_buttons.add(heldRow(left(MassDown, {397, 60, 35, 20}, "Mass down", paused),
-                          state.MassDownHeld));
-    m_buttons.add(heldRow(right(MassUp, {438, 60, 35, 20}, "Mass up", paused), state.MassUpHeld));
-    m_buttons.add(heldRow(left(SpeedDown, {397, 92, 35, 20}, "Speed down", pausedWithAPlanet),
+    m_buttons.add(actingRow(
+        left(Previous, {246, 60, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Previous body"), paused),
+        [this] { selectPrevious(); }));
+    m_buttons.add(actingRow(
+        right(Next, {286, 59, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Next body"), paused),
+        [this] { selectNext(); }));
+    m_buttons.add(heldRow(
+        left(MassDown, {397, 60, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Mass down"), paused),
+        state.MassDownHeld));
+    m_buttons.add(heldRow(
+        right(MassUp, {438, 60, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Mass up"), paused),
+        state.MassUpHeld));
+    m_buttons.add(heldRow(left(SpeedDown, {397, 92, 35, 20},
+                               QT_TRANSLATE_NOOP("MainWindow", "Speed down"), pausedWithAPlanet),
                           state.SpeedDownHeld));
-    m_buttons.add(heldRow(right(SpeedUp, {437, 92, 35, 20}, "Speed up", pausedWithAPlanet),
+    m_buttons.add(heldRow(right(SpeedUp, {437, 92, 35, 20},
+                                QT_TRANSLATE_NOOP("MainWindow", "Speed up"), pausedWithAPlanet),
                           state.SpeedUpHeld));
-    m_buttons.add(heldRow(left(RadiusDown, {397, 126, 35, 20}, "Radius down", paused),
+    m_buttons.add(heldRow(left(RadiusDown, {397, 126, 35, 20},
+                               QT_TRANSLATE_NOOP("MainWindow", "Radius down"), paused),
                           state.RadiusDownHeld));
-    m_buttons.add(heldRow(right(RadiusUp, {437, 127, 35, 20}, "Radius up", paused),
-                          state.RadiusUpHeld));
+    m_buttons.add(heldRow(
+        right(RadiusUp, {437, 127, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Radius up"), paused),
+        state.RadiusUpHeld));
     addLockedArrows(*this);
-    m_buttons.add(optionRow(Proportions, {639, 58, 40, 40}, "Proportions", ClockResource,
+    m_buttons.add(optionRow(Proportions, {639, 58, 40, 40},
+                            QT_TRANSLATE_NOOP("MainWindow", "Proportions"), ClockResource,
                             m_pictures.clockHidden, [this] { toggleProportions(); }));
-    m_buttons.add(optionRow(Pause, {640, 107, 40, 40}, "Pause", PauseResource,
-                            m_pictures.pausePaused, [this] { togglePause(); }));
-    m_buttons.add(optionRow(Disk, {718, 58, 40, 40}, "Disk options", DiskResource,
+    m_buttons.add(optionRow(Pause, {640, 107, 40, 40}, QT_TRANSLATE_NOOP("MainWindow", "Pause"),
+                            PauseResource, m_pictures.pausePaused, [this] { togglePause(); }));
+    m_buttons.add(optionRow(Disk, {718, 58, 40, 40},
+                            QT_TRANSLATE_NOOP("MainWindow", "Disk options"), DiskResource,
                             m_pictures.diskRest, [this] { openDiskOptions(); }));
-    m_buttons.add(optionRow(Quit, {718, 107, 40, 40}, "Quit", QuitResource, m_pictures.quitRest,
-                            [this] { askToQuit(); }));
+    m_buttons.add(optionRow(Quit, {718, 107, 40, 40}, QT_TRANSLATE_NOOP("MainWindow", "Quit"),
+                            QuitResource, m_pictures.quitRest, [this] { askToQuit(); }));
 }
 
 void MainWindow::FormCreate()

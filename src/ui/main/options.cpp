@@ -64,7 +64,7 @@ void MainWindow::askToQuit()
 {
     ImageButton *button = m_buttons.control(Quit);
     button->setPicture(m_pictures.quitAsking);
-    if (UserDialogs::instance().confirm(QStringLiteral("Do you really want to quit?")))
+    if (UserDialogs::instance().confirm(tr("Do you really want to quit?")))
         close();
     else
         button->setPicture(m_pictures.quitRest);

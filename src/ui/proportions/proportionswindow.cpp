@@ -44,7 +44,7 @@ ProportionsWindow::ProportionsWindow(PlanetSystem &system)
 {
     buildLayout();
     connect(&m_system, &PlanetSystem::activeBodyShown, this,
-            [this] { showAngle(Proportions::NoAngleShownText); });
+            [this] { showAngle(Proportions::noAngleShownText()); });
     connect(&m_system, &PlanetSystem::frameAdvanced, this, [this] {
         if (isVisible())
             showAngle();
@@ -62,7 +62,7 @@ ProportionsWindow::~ProportionsWindow() = default;
 
 void ProportionsWindow::buildLayout()
 {
-    setCaption(QStringLiteral("Proportions"));
+    setCaption(tr("Proportions"));
     // The size first: a dialog frame fixes the size the window has at that moment.
     setClientSize(ClientWidth, ClientHeight);
     setFrameStyle(FrameStyle::Dialog);
@@ -75,19 +75,19 @@ void ProportionsWindow::buildLayout()
     m_background = place(new ImageButton, 0, 0, ClientWidth, ClientHeight);
     m_background->setObjectName(QStringLiteral("background"));
     m_background->setPicture(readPicture(PicturesFolder + "proportions-background.png", "PNG"));
-    m_background->setAccessibleName(QStringLiteral("Proportions"));
+    m_background->setAccessibleName(tr("Proportions"));
 
     addButtons();
 
     m_preview = place(new ImageButton, 168, 155, PreviewSide, PreviewSide);
     m_preview->setObjectName(QStringLiteral("preview"));
-    m_preview->setAccessibleName(QStringLiteral("Planet size preview"));
+    m_preview->setAccessibleName(tr("Planet size preview"));
     m_rangeScale = place(new ImageButton, 24, 245, 194, 34);
     m_rangeScale->setObjectName(QStringLiteral("rangeScale"));
-    m_rangeScale->setAccessibleName(QStringLiteral("Visible range scale"));
+    m_rangeScale->setAccessibleName(tr("Visible range scale"));
 
     const auto field = [this](int x, int y, int width, int height, const char *role,
-                              const char *name) {
+                              const QString &name) {
         auto *edit = place(new Edit, x, y, width, height);
         edit->setObjectName(QString::fromLatin1(role));
         edit->setBorderless(true);
@@ -95,13 +95,13 @@ void ProportionsWindow::buildLayout()
         edit->setFont(fieldFont());
         edit->setTextMargins(0, 0, 0, 0);
         edit->setReadOnly(true);
-        edit->setAccessibleName(QString::fromLatin1(name));
+        edit->setAccessibleName(name);
         return edit;
     };
-    m_timeStep = field(29, 87, 95, 12, "timeStep", "Time per tick");
-    m_planetSize = field(30, 182, 93, 13, "planetSize", "Planet size");
-    m_range = field(72, 301, 97, 12, "range", "Visible range");
-    m_angle = field(69, 365, 104, 13, "angle", "Planet angle");
+    m_timeStep = field(29, 87, 95, 12, "timeStep", tr("Time per tick"));
+    m_planetSize = field(30, 182, 93, 13, "planetSize", tr("Planet size"));
+    m_range = field(72, 301, 97, 12, "range", tr("Visible range"));
+    m_angle = field(69, 365, 104, 13, "angle", tr("Planet angle"));
     setTabOrder(m_timeStep, m_planetSize);
     setTabOrder(m_planetSize, m_range);
     setTabOrder(m_range, m_angle);
@@ -109,7 +109,7 @@ void ProportionsWindow::buildLayout()
     m_clock = place(new ClipPlayer, 167, 59, 48, 45);
     m_clock->setObjectName(QStringLiteral("clock"));
     m_clock->setBackground(Green);
-    m_clock->setAccessibleName(QStringLiteral("Clock"));
+    m_clock->setAccessibleName(tr("Clock"));
 
     m_heldTimer = new Timer(this);
     m_heldTimer->setObjectName(QStringLiteral("heldTimer"));
@@ -130,11 +130,11 @@ void ProportionsWindow::addButtons()
     const QString leftLayout = PicturesFolder + "proportions-left-arrow.png";
     const QString rightLayout = PicturesFolder + "proportions-right-arrow.png";
     const auto arrow = [&](const char *role, int x, int y, bool left, bool &held,
-                           const char *name) {
+                           const QString &name) {
         PictureButton row;
         row.role = role;
         row.geometry = {x, y, 35, 20};
-        row.accessibleName = QString::fromLatin1(name);
+        row.accessibleName = name;
         row.layoutPicture = left ? leftLayout : rightLayout;
         row.rest = left ? &arrows.left : &arrows.right;
         row.pressed = left ? &arrows.leftPressed : &arrows.rightPressed;
@@ -148,17 +148,19 @@ void ProportionsWindow::addButtons()
         row.group = AngleArrows;
         return row;
     };
-    m_buttons.add(arrow(TimeStepDown, 35, 61, true, m_flags.TimeDownHeld, "Time step down"));
-    m_buttons.add(arrow(TimeStepUp, 82, 61, false, m_flags.TimeUpHeld, "Time step up"));
+    m_buttons.add(arrow(TimeStepDown, 35, 61, true, m_flags.TimeDownHeld, tr("Time step down")));
+    m_buttons.add(arrow(TimeStepUp, 82, 61, false, m_flags.TimeUpHeld, tr("Time step up")));
     m_buttons.add(
-        arrow(PlanetSizeUp, 83, 157, false, m_flags.RadiusScaleUpHeld, "Planet size up"));
+        arrow(PlanetSizeUp, 83, 157, false, m_flags.RadiusScaleUpHeld, tr("Planet size up")));
     m_buttons.add(
-        arrow(PlanetSizeDown, 35, 156, true, m_flags.RadiusScaleDownHeld, "Planet size down"));
-    m_buttons.add(arrow(RangeUp, 175, 297, false, m_flags.OrbitScaleUpHeld, "Visible range up"));
+        arrow(PlanetSizeDown, 35, 156, true, m_flags.RadiusScaleDownHeld, tr("Planet size down")));
     m_buttons.add(
-        arrow(RangeDown, 34, 297, true, m_flags.OrbitScaleDownHeld, "Visible range down"));
-    m_buttons.add(angleRow(arrow(AngleDown, 28, 362, true, m_flags.AngleDownHeld, "Angle down")));
-    m_buttons.add(angleRow(arrow(AngleUp, 180, 362, false, m_flags.AngleUpHeld, "Angle up")));
+        arrow(RangeUp, 175, 297, false, m_flags.OrbitScaleUpHeld, tr("Visible range up")));
+    m_buttons.add(
+        arrow(RangeDown, 34, 297, true, m_flags.OrbitScaleDownHeld, tr("Visible range down")));
+    m_buttons.add(
+        angleRow(arrow(AngleDown, 28, 362, true, m_flags.AngleDownHeld, tr("Angle down"))));
+    m_buttons.add(angleRow(arrow(AngleUp, 180, 362, false, m_flags.AngleUpHeld, tr("Angle up"))));
 }
 
 void ProportionsWindow::FormCreate()
@@ -175,7 +177,7 @@ void ProportionsWindow::redraw()
 {
     // A missing clip or scale picture is reported and the rest of the window is still drawn.
     Application::guard([this] { applyClockClip(); });
-    showTexts(Proportions::NoAngleText);
+    showTexts(Proportions::noAngleText());
     drawPreview();
     Application::guard([this] { loadRangeScale(); });
     setRangePen();
@@ -185,7 +187,7 @@ void ProportionsWindow::redraw()
 
 void ProportionsWindow::FormShow()
 {
-    showTexts(Proportions::NoAngleShownText);
+    showTexts(Proportions::noAngleShownText());
 }
 
 void ProportionsWindow::showPaused(bool paused)

@@ -16,7 +16,7 @@ SplashWindow::SplashWindow()
     m_picture = new ImageButton(m_panel);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setGeometry(5, 5, 320, 240);
-    m_picture->setAccessibleName(QStringLiteral("Splash picture: click to go on"));
+    m_picture->setAccessibleName(tr("Splash picture: click to go on"));
     m_picture->onClick = [this] { pictureClicked(); };
 }
 
