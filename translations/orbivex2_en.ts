@@ -340,8 +340,8 @@ The folder does not exist. Check the name.</translation>
         <translation>The solar system&apos;s planets:</translation>
     </message>
     <message>
-        <source>«Orbivex - 2» заново создана на языке C++ с библиотекой Qt по образцу программы для моделирования планетных систем.</source>
-        <translation>“Orbivex - 2” has been written anew in C++ with the Qt library, after a program for modelling planetary systems.</translation>
+        <source>«Orbivex - 2» — программа для моделирования планетных систем, написанная на языке C++ с библиотекой Qt.</source>
+        <translation>“Orbivex - 2” is a program for modelling planetary systems, written in C++ with the Qt library.</translation>
     </message>
     <message>
         <source>Все её картинки и видеоролики нарисованы не вручную: их рисует собственная программа-генератор, которая собирается вместе с ней.</source>

@@ -112,8 +112,8 @@ QStringList aboutLines(const QFontMetrics &metrics, int width)
 {
     return wrapped(
         {QCoreApplication::translate(
-             "HelpWindow", "«Orbivex - 2» заново создана на языке C++ с библиотекой Qt по образцу "
-                           "программы для моделирования планетных систем."),
+             "HelpWindow", "«Orbivex - 2» — программа для моделирования планетных систем, "
+                           "написанная на языке C++ с библиотекой Qt."),
          QString(),
          QCoreApplication::translate(
              "HelpWindow", "Все её картинки и видеоролики нарисованы не вручную: их рисует "
