@@ -32,11 +32,13 @@ valgrind --tool=callgrind --callgrind-out-file="$out" \
   >"$dir/callgrind.frametick$planets.log" 2>&1 ||
   { cat "$dir/callgrind.frametick$planets.log"; exit 1; }
 
-total=$(callgrind_annotate "$out" | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
+total=$(callgrind_annotate --auto=no "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
 echo "frame tick $planets planets: $((total / (2 * ticks))) instructions a tick" \
   "($total over $((2 * ticks)) ticks, warm-up included)"
-# Inclusive costs, file paths cut to the function and its library.
-callgrind_annotate --inclusive=yes "$out" |
+# Inclusive costs, each function once (callgrind names some twice, by source file and by
+# library), the paths cut to the file name; the bench's own frames left out.
+callgrind_annotate --inclusive=yes --auto=no "$out" 2>/dev/null |
   sed -n '/^Ir/,$p' | grep -E '^ *[0-9,]+ \(' |
-  grep -vE 'libc_start|below main|BenchTimer|std_function.h|Timer::tick|Application::attempt|bench/main.cpp|0x[0-9a-f]+ \[/usr/lib/x86_64-linux-gnu/ld-linux' |
-  sed -E 's#[^ ]*/([^/:]+):#\1:#; s# \[[^]]*\]$##' | cut -c1-150 | head -n "$shown"
+  grep -vE 'PROGRAM TOTALS|libc_start|below main|BenchTimer|std_function.h|Timer::tick|Application::attempt|main\.cpp:|\?\?\?:0x' |
+  sed -E 's#[^ ]*/([^/:]+):#\1:#; s# \[[^]]*\]$##' | cut -c1-150 | awk '!seen[$0]++' |
+  head -n "$shown"
