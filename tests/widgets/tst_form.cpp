@@ -89,6 +89,12 @@ void TestForm::guardShowsMessageWithFullStop_data()
                                         << "bad value.";
     QTest::newRow("standard, stop there") << 1 << "bad value."
                                           << "bad value.";
+    QTest::newRow("on the first line, details kept") << 0 << "File not found\n/tmp/a b.orv"
+                                                     << "File not found.\n/tmp/a b.orv";
+    QTest::newRow("details ending in a dot") << 0 << "Disk full\nSaved/x."
+                                             << "Disk full.\nSaved/x.";
+    QTest::newRow("first line already stopped") << 0 << "Disk full.\nSaved/x"
+                                                << "Disk full.\nSaved/x";
 }
 
 void TestForm::guardShowsMessageWithFullStop()

@@ -21,6 +21,26 @@ void UserDialogs::setInstance(UserDialogs *dialogs)
     s_installed = dialogs;
 }
 
+std::optional<QString> UserDialogs::saveFileName(const FileDialogOptions &options)
+{
+    FileDialogOptions shown = options;
+    for (;;) {
+        const std::optional<QString> path = chooseSaveFileName(shown);
+        if (!path || !shown.askBeforeReplacing || !QFileInfo::exists(*path) ||
+            confirmReplace(replaceQuestion(*path)))
+            return path;
+        const QFileInfo refused(*path);
+        shown.initialDir = refused.absolutePath();
+        shown.initialName = refused.fileName();
+    }
+}
+
+QString UserDialogs::replaceQuestion(const QString &path)
+{
+    return QStringLiteral("\"%1\" already exists.\nDo you want to replace it?")
+        .arg(QFileInfo(path).fileName());
+}
+
 QString UserDialogs::qtFilter(const QString &filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));

@@ -140,7 +140,9 @@ private slots:
         addPlanets(50);
         const Snapshot before = snapshot();
         m_dialogs.paths = {path};
+        m_dialogs.answers = {true}; // replace it
         press(Form3->Image3);
+        QCOMPARE(m_dialogs.questions.size(), 1);
         QCOMPARE(m_dialogs.errors, QStringList{"Disk full."});
         QCOMPARE(contents(path), earlier);
         QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden),
@@ -168,6 +170,7 @@ private slots:
         for (const QString &target : {path, dir + QStringLiteral("/new system.orv")}) {
             m_dialogs.errors.clear();
             m_dialogs.paths = {target};
+            m_dialogs.answers = {true}; // replace it, where it exists
             press(Form3->Image3);
             QCOMPARE(m_dialogs.errors, QStringList{"File access denied."});
         }
