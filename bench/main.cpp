@@ -13,6 +13,7 @@
 #include "platform/widgets/timer.h"
 #include "render/backdrop.h"
 #include "render/scene.h"
+#include "render/sprites.h"
 #include "sim/frametick.h"
 #include "ui/main/tform1.h"
 
@@ -38,8 +39,7 @@ void keep(const void *p)
 }
 
 // A system of the first `count` planets of a loaded file, placed for the loaded scales.
-std::unique_ptr<SystemState> systemOf(const LoadedSystem &loaded, int count,
-                                      const TypeImages &images)
+std::unique_ptr<SystemState> systemOf(const LoadedSystem &loaded, int count)
 {
     auto state = std::make_unique<SystemState>();
     state->OrbitScale = loaded.OrbitScale;
@@ -48,8 +48,8 @@ std::unique_ptr<SystemState> systemOf(const LoadedSystem &loaded, int count,
     state->Sun = loaded.Sun;
     for (int i = 1; i <= count; ++i) {
         auto planet = std::make_unique<TPlanet>();
-        loaded.Planets[std::size_t(i - 1)].applyTo(*planet);
-        PlanetPlace(*planet, *state, images);
+        *planet = loaded.Planets[std::size_t(i - 1)];
+        PlanetPlace(*planet, *state);
         state->Planets[std::size_t(i)] = std::move(planet);
         state->PlanetCount = i;
     }
@@ -101,7 +101,7 @@ int main(int argc, char **argv)
 
     SceneBitmaps &scene = form->Scene;
     for (int count : {0, 10, 50}) {
-        const auto state = systemOf(loaded, count, form->TypeImages);
+        const auto state = systemOf(loaded, count);
         const double ns = time([&] { composeScene(scene, *state); });
         table.add("composeScene " + std::to_string(count) + " planets", ns,
                   count == MaxPlanets ? CopyTarget : 0.0);
@@ -112,7 +112,7 @@ int main(int argc, char **argv)
     table.add("PaintBox::present", time([&] { box.present(scene.SceneBuffer); }));
 
     {
-        const auto state = systemOf(loaded, MaxPlanets, form->TypeImages);
+        const auto state = systemOf(loaded, MaxPlanets);
         table.add("AdvanceFrame + composeScene 50", time([&] {
                       AdvanceFrame(*state);
                       composeScene(scene, *state);
@@ -135,7 +135,13 @@ int main(int argc, char **argv)
               }));
 
     TPlanet &planet = *form->System.planet(MaxPlanets);
-    table.add("PlanetPlace", time([&] { PlanetPlace(planet, form->System, form->TypeImages); }));
+    // Placing a planet and drawing its sprite, as a new planet is placed and then drawn.
+    Bitmap sprite;
+    table.add("PlanetPlace + DrawSprite", time([&] {
+                  PlanetPlace(planet, form->System);
+                  DrawSprite(sprite, 2 * planet.ScreenRadius,
+                             form->Scene.Types.forType(planet.PlanetType));
+              }));
 
     QTemporaryDir temp;
     const QString file = temp.filePath(QStringLiteral("bench.orv"));

@@ -1,9 +1,10 @@
 // Any bytes handed to the system-file reader either give a checked system or raise one of the
-// program's own errors; a system that passed the checks can always be made the live one.
-#include "model/planettypes.h"
+// program's own errors; a system that passed the checks can always be made the live one and
+// its sprites drawn.
 #include "model/systemstate.h"
 #include "persist/systemfile.h"
 #include "platform/exceptions.h"
+#include "render/sprites.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,18 +19,18 @@ namespace
 }
 
 // Stand-ins for the type pictures: 50 x 50 like the real ones, so sprites are stretched.
-const TypeImages &typeImages()
+const TypePictures &typePictures()
 {
-    static const TypeImages images = [] {
-        TypeImages made;
-        for (Bitmap *b : {&made.Earth, &made.Mars, &made.Mercury, &made.Pluto, &made.Saturn}) {
-            b->setSize(50, 50);
-            b->canvas().brush.color = Green;
-            b->canvas().ellipse(Rect{0, 0, 50, 50});
+    static const TypePictures pictures = [] {
+        TypePictures made;
+        for (Bitmap &picture : made.pictures) {
+            picture.setSize(50, 50);
+            picture.canvas().brush.color = Green;
+            picture.canvas().ellipse(Rect{0, 0, 50, 50});
         }
         return made;
     }();
-    return images;
+    return pictures;
 }
 
 } // namespace
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
 
     SystemState state;
     try {
-        ApplyLoadedSystem(state, loaded, typeImages());
+        ApplyLoadedSystem(state, loaded);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "fuzz_systemfile: placing a checked system threw: %s\n", e.what());
         std::abort();
@@ -56,12 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         broken("the live system lost planets");
     if (state.ActivePlanet < 0 || state.ActivePlanet > state.PlanetCount)
         broken("the active body does not exist");
+    static SpriteCache sprites;
     for (int i = 1; i <= state.PlanetCount; ++i) {
         const TPlanet *planet = state.planet(i);
         if (!planet)
             broken("a planet slot is empty");
         const int side = 2 * planet->ScreenRadius;
-        if (side < 0 || planet->Sprite.width() != side || planet->Sprite.height() != side)
+        const Bitmap &sprite = sprites.sprite(i, *planet, typePictures());
+        if (side < 0 || sprite.width() != side || sprite.height() != side)
             broken("a sprite does not match its screen radius");
     }
     return 0;

@@ -86,7 +86,7 @@ void stepRadius(SystemState &state, int direction, PropertyAdjustResult &result)
 
 } // namespace
 
-PropertyAdjustResult AdjustProperties(SystemState &state, const TypeImages &images)
+PropertyAdjustResult AdjustProperties(SystemState &state)
 {
     PropertyAdjustResult result;
     if (state.MassDownHeld)
@@ -103,10 +103,8 @@ PropertyAdjustResult AdjustProperties(SystemState &state, const TypeImages &imag
         stepRadius(state, +1, result);
     if (state.RadiusChanged && !state.RadiusDownHeld && !state.RadiusUpHeld) {
         state.RadiusChanged = false;
-        if (TPlanet *planet = state.planet(state.RadiusChangedPlanet)) {
-            RebuildSprite(*planet, images);
+        if (state.planet(state.RadiusChangedPlanet))
             result.redraw = true;
-        }
         state.RadiusChangedPlanet = 0;
     }
     return result;

@@ -26,14 +26,12 @@ void finishTimeGroup(SystemState &state)
             planet->AngleStep = angleStepRule(planet->Speed, state.TimeStep, planet->Orbit);
 }
 
-void finishRadiusGroup(SystemState &state, const TypeImages &images)
+// The sprites take the new sizes when they are next drawn.
+void finishRadiusGroup(SystemState &state)
 {
-    for (int i = 1; i <= state.PlanetCount; ++i) {
-        if (TPlanet *planet = state.planet(i)) {
+    for (int i = 1; i <= state.PlanetCount; ++i)
+        if (TPlanet *planet = state.planet(i))
             planet->ScreenRadius = screenRadiusRule(state.RadiusScale, planet->Radius);
-            RebuildSprite(*planet, images);
-        }
-    }
 }
 
 void finishRangeGroup(SystemState &state)
@@ -68,7 +66,6 @@ bool stepAngle(SystemState &state, Extended change)
 } // namespace
 
 ProportionsTickResult ProportionsTick(SystemState &state, ProportionFlags &flags,
-                                      const TypeImages &images,
                                       const std::function<void()> &stillRedraw)
 {
     ProportionsTickResult result;
@@ -100,7 +97,7 @@ ProportionsTickResult ProportionsTick(SystemState &state, ProportionFlags &flags
         result.radiusText = flags.RadiusScaleChanged = true;
     }
     if (flags.RadiusScaleChanged && !flags.RadiusScaleDownHeld && !flags.RadiusScaleUpHeld) {
-        finishRadiusGroup(state, images);
+        finishRadiusGroup(state);
         if (state.Paused)
             redraw();
         flags.RadiusScaleChanged = false;

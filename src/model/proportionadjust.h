@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/planettypes.h"
 #include "model/systemstate.h"
 #include <functional>
 
@@ -38,10 +37,9 @@ struct ProportionsTickResult {
 
 // Runs the twelve steps in order. `stillRedraw` is called at each point where a group's
 // finishing work redraws the scene (radius and range groups only while paused, the angle
-// group always); it composes the scene without advancing anything (composeStillScene),
-// presents it, draws the marker round the active body and, when a planet is active and the
+// group always); it composes the scene without advancing anything (positions from the
+// angles, sprites at their new sizes), presents it, draws the marker round the active body and, when a planet is active and the
 // window is visible, writes its angle. The angle buttons act on the active planet and do
 // nothing while the sun is active.
 ProportionsTickResult ProportionsTick(SystemState &state, ProportionFlags &flags,
-                                      const TypeImages &images,
                                       const std::function<void()> &stillRedraw);

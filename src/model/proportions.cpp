@@ -58,6 +58,41 @@ Real48 rangeStepped(Real48 orbitScale, Step step)
     return 1.0L / (1.0L / orbitScale + change);
 }
 
+bool orbitsFitScene(const SystemState &state, Extended orbitScale)
+{
+    for (int i = 1; i <= state.PlanetCount; ++i) {
+        const TPlanet *planet = state.planet(i);
+        if (!planet)
+            continue;
+        const Extended reach = screenOrbitRule(orbitScale, planet->Orbit) + OrbitOffset;
+        const long long r = screenRadiusRule(state.RadiusScale, planet->Radius);
+        // The outermost centres the position rule gives on the axes, and the picture round them.
+        if (Round(OrbitCentreY - reach) - r < 0 || Round(OrbitCentreY + reach) + r > 348 ||
+            Round(OrbitCentreX - reach) - r < 0 || Round(OrbitCentreX + reach) + r > 720)
+            return false;
+    }
+    return true;
+}
+
+Real48 zoomToFitScale(const SystemState &state)
+{
+    Real48 scale = state.OrbitScale;
+    if (state.PlanetCount < 1)
+        return scale;
+    if (orbitsFitScene(state, scale)) {
+        while (rangeCanStep(scale, Step::Down)) {
+            const Real48 nearer = rangeStepped(scale, Step::Down);
+            if (!orbitsFitScene(state, nearer))
+                break;
+            scale = nearer;
+        }
+    } else {
+        while (!orbitsFitScene(state, scale) && rangeCanStep(scale, Step::Up))
+            scale = rangeStepped(scale, Step::Up);
+    }
+    return scale;
+}
+
 int rangeMarkerX(Extended orbitScale)
 {
     constexpr Extended oneOverFullRange = 1.0L / 8283.0L;

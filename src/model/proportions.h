@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/rules.h"
+#include "model/systemstate.h"
 #include "platform/numbers.h"
 #include <QString>
 
@@ -66,6 +67,15 @@ QString radiusScaleText(Extended radiusScale);
 // 315 pixels beyond the 40-pixel offset. Its text is Round(V) then " км*E6".
 Extended visibleRange(Extended orbitScale);
 QString visibleRangeText(Extended orbitScale);
+
+// Whether every planet lies inside the 720 x 348 scene wherever it stands on its orbit, at
+// `orbitScale` and the system's radius scale: its orbit, widened by its screen radius.
+bool orbitsFitScene(const SystemState &state, Extended orbitScale);
+
+// Zoom to fit: the smallest visible range the Orbits arrows reach from the present orbit
+// scale (rangeStepped, within their bounds) at which every orbit fits the scene; the largest
+// they reach when none does. The present scale when there are no planets.
+Real48 zoomToFitScale(const SystemState &state);
 
 // The x of the range marker on the 361-pixel range scale: Round(V * 325 * (1/8283)) + 36.
 int rangeMarkerX(Extended orbitScale);

@@ -9,14 +9,14 @@ bool CanCreatePlanet(const SystemState &state)
     return state.PlanetCount < MaxPlanets;
 }
 
-TPlanet *AppendNewPlanet(SystemState &state, const TypeImages &images)
+TPlanet *AppendNewPlanet(SystemState &state)
 {
     if (!CanCreatePlanet(state))
         return nullptr;
     // Made and placed aside (placing reads only the scales), so a failure on the way leaves
     // the system as it was: no count without its planet.
     auto planet = std::make_unique<TPlanet>(state.Sun.Mass);
-    PlanetPlace(*planet, state, images);
+    PlanetPlace(*planet, state);
     TPlanet *placed = planet.get();
     state.Planets[state.PlanetCount + 1] = std::move(planet);
     state.PlanetCount += 1;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/planettypes.h"
 #include "model/systemstate.h"
 #include "model/tplanet.h"
 
@@ -14,8 +13,8 @@ bool CanCreatePlanet(const SystemState &state);
 // nullptr without touching anything when all MaxPlanets slots are taken. All or nothing: when
 // making or placing it fails, the exception leaves the system as it was. ActivePlanet is left
 // as it is: the caller has already made the new index active. The caller then fills the panel,
-// adds the sprite to the scene and presents it.
-TPlanet *AppendNewPlanet(SystemState &state, const TypeImages &images);
+// draws the planet's sprite into the scene and presents it.
+TPlanet *AppendNewPlanet(SystemState &state);
 
 // The model part of a new system: paused, no planets, the initial sun, scales and time step,
 // the sun active, sun frame and its counter at 1, the clock at 0 and the held flags cleared.

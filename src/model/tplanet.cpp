@@ -14,7 +14,7 @@ TPlanet::TPlanet(Extended sunMass)
     else
         Mass = (10 + Random::below(1990)) * 1e24L;
     Speed = 4 + Random::below(50);
-    PlanetType = PlanetTypes::DrawOrder[Random::below(5)];
+    PlanetType = PlanetTypes::drawn(Random::below(PlanetTypes::Count));
     Orbit = orbitRule(sunMass, Speed);
     Year = yearRule(Orbit, Speed);
     Angle = 0.0L;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/bitmap.h"
 #include "platform/numbers.h"
 #include <QString>
 
@@ -8,7 +7,7 @@
 // file); the derived quantities follow from them by the rules in rules.h.
 class TPlanet {
 public:
-    // An empty planet (every number 0, no sprite size), for a planet about to be read.
+    // An empty planet (every number 0), for a planet about to be read.
     TPlanet() = default;
     // A random planet around a sun of the given mass: name, radius, mass, speed and type
     // are drawn from the program's generator in that order, then orbit and year follow.
@@ -18,14 +17,13 @@ public:
     Extended Radius = 0.0L; // km
     int Speed = 0;          // km/s
     Extended Mass = 0.0L;   // kg
-    QString PlanetType;     // one of the five type names
+    QString PlanetType;     // one of the type names (PlanetTypes)
     Extended Orbit = 0.0L;  // km, the orbit rule
     Real48 Year;            // Earth years, the year rule
     int X = 0;              // sprite centre in the scene
     int Y = 0;
     Real48 Angle;           // radians
     Real48 AngleStep;       // radians per frame tick
-    Bitmap Sprite;          // 2 x ScreenRadius square, owned by the planet
     Real48 ScreenOrbit;     // pixels, before the 40-pixel offset
-    int ScreenRadius = 0;   // half the sprite's side
+    int ScreenRadius = 0;   // half the side of its sprite (drawn by render/)
 };

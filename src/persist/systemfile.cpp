@@ -26,18 +26,61 @@ QString rangeText(const Range &range, const QString &unit)
     return text.trimmed();
 }
 
-// Hands out the file's lines as values of their kind and checks each against what a system
-// can hold, counting lines so that every refusal names the value, its line and the file.
-class LineSource
+// The system file's lines in their order: each value with what a message calls it, the range
+// a system can hold it in and its unit. This one list drives the reader, the writer and the
+// writer's check of the texts: `lines` reads a line into the value, writes the value as a line
+// or checks it. `System` is a LoadedSystem being read or the SystemState being saved; their
+// planets (LoadedPlanet, TPlanet) hold the file's values under the same names. A new value in
+// the file is one line here (and its range in SystemLimits).
+template<class Lines, class System> void systemFileLines(Lines &lines, System &system)
+{
+    namespace Limits = SystemLimits;
+    const QString km = QStringLiteral("km");
+    const QString kg = QStringLiteral("kg");
+    const QString years = QStringLiteral("years");
+    lines.value(system.SimYears, QStringLiteral("The time elapsed"), Limits::SimYears, years);
+    lines.text(system.Sun.Name, QStringLiteral("The sun's name"));
+    lines.value(system.Sun.Radius, QStringLiteral("The sun's radius"), Limits::SunRadius, km);
+    lines.value(system.Sun.Mass, QStringLiteral("The sun's mass"), Limits::SunMass, kg);
+    const int count = lines.planets(system, [&](auto &planet, const QString &of) {
+        lines.text(planet.Name, of + QStringLiteral("name"));
+        lines.value(planet.Radius, of + QStringLiteral("radius"), Limits::PlanetRadius, km);
+        lines.value(planet.Speed, of + QStringLiteral("speed"),
+                    Range{Limits::MinSpeed, Limits::MaxSpeed}, QStringLiteral("km/s"));
+        lines.value(planet.Mass, of + QStringLiteral("mass"), Limits::PlanetMass, kg);
+        lines.text(planet.PlanetType, of + QStringLiteral("type"));
+        lines.value(planet.Orbit, of + QStringLiteral("orbit"), Limits::Orbit, km);
+        lines.value(planet.Year, of + QStringLiteral("year"), Limits::Year, years);
+        lines.value(planet.Angle, of + QStringLiteral("angle"), Limits::Angle,
+                    QStringLiteral("radians"));
+    });
+    lines.value(system.ActivePlanet, QStringLiteral("The active body"), Range{0, Extended(count)});
+    lines.value(system.OrbitScale, QStringLiteral("The orbit scale"), Limits::OrbitScale,
+                QStringLiteral("pixels per million km"));
+    lines.value(system.RadiusScale, QStringLiteral("The radius scale"), Limits::RadiusScale,
+                QStringLiteral("pixels per 1000 km"));
+    lines.value(system.TimeStep, QStringLiteral("The time step"),
+                Range{Limits::MinTimeStep, Limits::MaxTimeStep}, QStringLiteral("seconds"));
+}
+
+// "Planet 3's ": what the messages put before a planet's value.
+QString planetOf(int index)
+{
+    return QStringLiteral("Planet %1's ").arg(index);
+}
+
+// Reads the file's lines as values of their kind and checks each against what a system can
+// hold, counting lines so that every refusal names the value, its line and the file.
+class LineReader
 {
 public:
-    LineSource(TextFileReader &reader, QString fileName)
+    LineReader(TextFileReader &reader, QString fileName)
         : m_reader(reader), m_fileName(std::move(fileName))
     {
     }
 
     // A name or a type: any text code page 1251 can hold.
-    QString text(const QString &what)
+    void text(QString &value, const QString &what)
     {
         const QString line = next();
         if (const qsizetype at = firstNonCp1251(line); at >= 0)
@@ -45,23 +88,48 @@ public:
                                                  "system file in code page 1251 cannot hold")
                                       .arg(what, quotedText(line), where(),
                                            characterAt(line, at)));
-        return line;
+        value = line;
     }
 
-    int integer(const QString &what, int low, int high, const QString &unit = QString())
+    void value(int &value, const QString &what, const Range &range, const QString &unit = {})
     {
         const QString line = next();
-        int value = 0;
+        int read = 0;
         try {
-            value = textToInt(line);
+            read = textToInt(line);
         } catch (const ConvertError &error) {
             throw ConvertError(error.message() + where());
         }
-        if (value < low || value > high)
-            throw outside(what, line, rangeText(Range{Extended(low), Extended(high)}, unit));
-        return value;
+        if (read < range.low || read > range.high)
+            throw outside(what, line, rangeText(range, unit));
+        value = read;
     }
 
+    void value(Extended &value, const QString &what, const Range &range, const QString &unit)
+    {
+        value = real(what, range, unit);
+    }
+
+    // A value for a 6-byte real field, whose range ends at its largest value.
+    void value(Real48 &value, const QString &what, Range range, const QString &unit)
+    {
+        range.high = std::min(range.high, Real48::maxValue());
+        range.low = std::max(range.low, -Real48::maxValue());
+        value = Real48(real(what, range, unit));
+    }
+
+    // The number of planets, then each planet's lines.
+    template<class Planet> int planets(LoadedSystem &system, const Planet &planet)
+    {
+        int count = 0;
+        value(count, QStringLiteral("The number of planets"), Range{0, MaxPlanets});
+        system.Planets.resize(static_cast<std::size_t>(count));
+        for (int i = 1; i <= count; ++i)
+            planet(system.Planets[std::size_t(i - 1)], planetOf(i));
+        return count;
+    }
+
+private:
     Extended real(const QString &what, const Range &range, const QString &unit)
     {
         const QString line = next();
@@ -75,16 +143,6 @@ public:
             throw outside(what, line, rangeText(range, unit));
         return value;
     }
-
-    // A value for a 6-byte real field, whose range ends at its largest value.
-    Real48 real48(const QString &what, Range range, const QString &unit)
-    {
-        range.high = std::min(range.high, Real48::maxValue());
-        range.low = std::max(range.low, -Real48::maxValue());
-        return Real48(real(what, range, unit));
-    }
-
-    int line() const { return m_line; }
 
     // " on line 8 of system.orv", and why a line holds what it does where the file gives
     // the reason: it ended before that line, or its lines end in LF alone so that it reads
@@ -104,7 +162,6 @@ public:
         return text;
     }
 
-private:
     QString next()
     {
         ++m_line;
@@ -122,105 +179,84 @@ private:
     int m_line = 0;
 };
 
-LoadedSystem parse(TextFileReader &reader, const QString &fileName)
+// The planets a system saves: the first PlanetCount slots, at most MaxPlanets.
+template<class Planet> int savedPlanets(const SystemState &state, const Planet &planet)
 {
-    namespace Limits = SystemLimits;
-    const QString km = QStringLiteral("km");
-    const QString kg = QStringLiteral("kg");
-    LineSource lines(reader, fileName);
-    LoadedSystem system;
-    system.SimYears = lines.real(QStringLiteral("The time elapsed"), Limits::SimYears,
-                                 QStringLiteral("years"));
-    system.Sun.Name = lines.text(QStringLiteral("The sun's name"));
-    system.Sun.Radius = lines.real(QStringLiteral("The sun's radius"), Limits::SunRadius, km);
-    system.Sun.Mass = lines.real(QStringLiteral("The sun's mass"), Limits::SunMass, kg);
-
-    const int count = lines.integer(QStringLiteral("The number of planets"), 0, MaxPlanets);
-    system.Planets.resize(static_cast<std::size_t>(count));
-    int index = 0;
-    for (LoadedPlanet &planet : system.Planets) {
-        const QString of = QStringLiteral("Planet %1's ").arg(++index);
-        planet.Name = lines.text(of + QStringLiteral("name"));
-        planet.Radius = lines.real(of + QStringLiteral("radius"), Limits::PlanetRadius, km);
-        planet.Speed = lines.integer(of + QStringLiteral("speed"), Limits::MinSpeed,
-                                     Limits::MaxSpeed, QStringLiteral("km/s"));
-        planet.Mass = lines.real(of + QStringLiteral("mass"), Limits::PlanetMass, kg);
-        planet.PlanetType = lines.text(of + QStringLiteral("type"));
-        planet.Orbit = lines.real(of + QStringLiteral("orbit"), Limits::Orbit, km);
-        planet.Year = lines.real48(of + QStringLiteral("year"), Limits::Year,
-                                   QStringLiteral("years"));
-        planet.Angle = lines.real48(of + QStringLiteral("angle"), Limits::Angle,
-                                    QStringLiteral("radians"));
-    }
-
-    system.ActivePlanet = lines.integer(QStringLiteral("The active body"), 0, count);
-    system.OrbitScale = lines.real48(QStringLiteral("The orbit scale"), Limits::OrbitScale,
-                                     QStringLiteral("pixels per million km"));
-    system.RadiusScale = lines.real48(QStringLiteral("The radius scale"), Limits::RadiusScale,
-                                      QStringLiteral("pixels per 1000 km"));
-    system.TimeStep = lines.integer(QStringLiteral("The time step"), Limits::MinTimeStep,
-                                    Limits::MaxTimeStep, QStringLiteral("seconds"));
-    return system;
+    const int count = std::clamp(state.PlanetCount, 0, MaxPlanets);
+    for (int i = 1; i <= count; ++i)
+        planet(*state.Planets[static_cast<std::size_t>(i)], planetOf(i));
+    return count;
 }
 
-// Every name and type must reach the file as it is.
-void checkTexts(const SystemState &state)
+// Every name and type must reach the file as it is: checked before anything is written.
+class TextCheck
 {
-    const auto check = [](const QString &what, const QString &text) {
+public:
+    void text(const QString &text, const QString &what)
+    {
         if (const qsizetype at = firstNonCp1251(text); at >= 0)
             throw ConvertError(QStringLiteral("%1 %2 holds the character '%3', which a system "
                                               "file in code page 1251 cannot hold")
                                    .arg(what, quotedText(text), characterAt(text, at)));
-    };
-    check(QStringLiteral("The sun's name"), state.Sun.Name);
-    for (int i = 1; i <= std::clamp(state.PlanetCount, 0, MaxPlanets); ++i) {
-        const TPlanet &planet = *state.Planets[static_cast<std::size_t>(i)];
-        check(QStringLiteral("Planet %1's name").arg(i), planet.Name);
-        check(QStringLiteral("Planet %1's type").arg(i), planet.PlanetType);
     }
+    template<class Value> void value(const Value &, const QString &, const Range &,
+                                     const QString & = {})
+    {
+    }
+    template<class Planet> int planets(const SystemState &state, const Planet &planet)
+    {
+        return savedPlanets(state, planet);
+    }
+};
+
+// Writes each value as its line: numbers in general number text with the file's decimal
+// separator, whole numbers as they are.
+class LineWriter
+{
+public:
+    explicit LineWriter(TextFileWriter &file) : m_file(file) {}
+
+    void text(const QString &text, const QString &) { m_file.writeLine(text); }
+    void value(int value, const QString &, const Range &, const QString & = {})
+    {
+        m_file.writeLine(intText(value));
+    }
+    void value(Extended value, const QString &, const Range &, const QString &)
+    {
+        m_file.writeLine(generalText(value, m_separator));
+    }
+    void value(const Real48 &value, const QString &, const Range &, const QString &)
+    {
+        m_file.writeLine(generalText(value.value(), m_separator));
+    }
+    template<class Planet> int planets(const SystemState &state, const Planet &planet)
+    {
+        m_file.writeLine(intText(std::clamp(state.PlanetCount, 0, MaxPlanets)));
+        return savedPlanets(state, planet);
+    }
+
+private:
+    TextFileWriter &m_file;
+    const QChar m_separator = fileDecimalSeparator();
+};
+
+LoadedSystem parse(TextFileReader &reader, const QString &fileName)
+{
+    LineReader lines(reader, fileName);
+    LoadedSystem system;
+    systemFileLines(lines, system);
+    return system;
 }
 
 } // namespace
 
-void LoadedPlanet::applyTo(TPlanet &planet) const
-{
-    planet.Name = Name;
-    planet.Radius = Radius;
-    planet.Speed = Speed;
-    planet.Mass = Mass;
-    planet.PlanetType = PlanetType;
-    planet.Orbit = Orbit;
-    planet.Year = Year;
-    planet.Angle = Angle;
-}
-
 void SaveSystemFile(const SystemState &state, const QString &path)
 {
-    checkTexts(state);
-    const QChar separator = fileDecimalSeparator();
-    const auto real = [separator](Extended value) { return generalText(value, separator); };
+    TextCheck check;
+    systemFileLines(check, state);
     TextFileWriter file(path);
-    file.writeLine(real(state.SimYears));
-    file.writeLine(state.Sun.Name);
-    file.writeLine(real(state.Sun.Radius));
-    file.writeLine(real(state.Sun.Mass));
-    const int count = std::clamp(state.PlanetCount, 0, MaxPlanets);
-    file.writeLine(intText(count));
-    for (int i = 1; i <= count; ++i) {
-        const TPlanet &planet = *state.Planets[static_cast<std::size_t>(i)];
-        file.writeLine(planet.Name);
-        file.writeLine(real(planet.Radius));
-        file.writeLine(intText(planet.Speed));
-        file.writeLine(real(planet.Mass));
-        file.writeLine(planet.PlanetType);
-        file.writeLine(real(planet.Orbit));
-        file.writeLine(real(planet.Year.value()));
-        file.writeLine(real(planet.Angle.value()));
-    }
-    file.writeLine(intText(state.ActivePlanet));
-    file.writeLine(real(state.OrbitScale.value()));
-    file.writeLine(real(state.RadiusScale.value()));
-    file.writeLine(intText(state.TimeStep));
+    LineWriter lines(file);
+    systemFileLines(lines, state);
     file.commit();
 }
 
@@ -236,7 +272,7 @@ LoadedSystem ParseSystemFile(const QByteArray &bytes, const QString &fileName)
     return parse(reader, fileName);
 }
 
-void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded, const TypeImages &images)
+void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded)
 {
     SystemState scales;
     scales.OrbitScale = loaded.OrbitScale;
@@ -249,8 +285,8 @@ void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded, const Typ
     // planets created and the backdrops made after a load are those of that sequence.
     for (int i = 1; i <= count; ++i) {
         auto planet = std::make_unique<TPlanet>(loaded.Sun.Mass);
-        loaded.Planets[std::size_t(i - 1)].applyTo(*planet);
-        PlanetPlace(*planet, scales, images);
+        *planet = loaded.Planets[std::size_t(i - 1)];
+        PlanetPlace(*planet, scales);
         planets[std::size_t(i)] = std::move(planet);
     }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/planettypes.h"
 #include "model/systemstate.h"
 #include "model/tplanet.h"
 #include "model/tsun.h"
@@ -12,20 +11,10 @@
 // The planet-system text file: one value per line, in a fixed order, code page 1251, each
 // line ending in CR LF. A file for N planets has 9 + 8 x N lines.
 
-// A planet's eight values as the file holds them.
-struct LoadedPlanet {
-    QString Name;
-    Extended Radius = 0.0L;
-    int Speed = 0;
-    Extended Mass = 0.0L;
-    QString PlanetType;
-    Extended Orbit = 0.0L;
-    Real48 Year;
-    Real48 Angle;
-
-    // Copies the eight values into a planet; its derived quantities are left to PlanetPlace.
-    void applyTo(TPlanet &planet) const;
-};
+// A planet as the file holds it: its eight values (name, radius, speed, mass, type, orbit, year,
+// angle), the quantities derived from them left to PlanetPlace. The file's lines are listed
+// once, in systemfile.cpp, for the reader and the writer alike.
+using LoadedPlanet = TPlanet;
 
 // A system read completely from a file and checked, waiting to replace the live one.
 struct LoadedSystem {
@@ -59,4 +48,4 @@ LoadedSystem ParseSystemFile(const QByteArray &bytes, const QString &fileName = 
 // aside first, so a failure there leaves `state` whole; then they, the sun, the clock, the
 // active body, the scales and the time step replace the old ones. Paused and the held flags
 // stay as they are.
-void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded, const TypeImages &images);
+void ApplyLoadedSystem(SystemState &state, const LoadedSystem &loaded);

@@ -1,6 +1,5 @@
 #include "render/scene.h"
 
-#include "model/planetplace.h"
 
 namespace
 {
@@ -24,18 +23,7 @@ void composeScene(SceneBitmaps &scene, const SystemState &state)
     beginScene(scene, state.SunFrame);
     for (int i = 1; i <= state.PlanetCount; ++i)
         if (const TPlanet *planet = state.planet(i))
-            addSprite(scene.SceneBuffer, *planet);
-}
-
-void composeStillScene(SceneBitmaps &scene, SystemState &state)
-{
-    beginScene(scene, state.SunFrame);
-    for (int i = 1; i <= state.PlanetCount; ++i) {
-        if (TPlanet *planet = state.planet(i)) {
-            UpdatePosition(*planet);
-            addSprite(scene.SceneBuffer, *planet);
-        }
-    }
+            addSprite(scene, i, *planet);
 }
 
 void drawFirstScene(SceneBitmaps &scene)
@@ -43,13 +31,14 @@ void drawFirstScene(SceneBitmaps &scene)
     beginScene(scene, 1);
 }
 
-void addSprite(Bitmap &scene, const TPlanet &planet)
+void addSprite(SceneBitmaps &scene, int index, const TPlanet &planet)
 {
+    const Bitmap &sprite = scene.Sprites.sprite(index, planet, scene.Types);
     const int r = planet.ScreenRadius;
     const Rect dest{planet.X - r, planet.Y - r, planet.X + r, planet.Y + r};
-    Canvas &canvas = scene.canvas();
+    Canvas &canvas = scene.SceneBuffer.canvas();
     canvas.brush.style = BrushStyle::Clear;
-    canvas.transparentCopy(dest, planet.Sprite, Rect{0, 0, 2 * r, 2 * r}, SpriteKeyColour);
+    canvas.transparentCopy(dest, sprite, Rect{0, 0, 2 * r, 2 * r}, SpriteKeyColour);
 }
 
 Rect markerRect(const SystemState &state, int index)

@@ -19,19 +19,17 @@ inline constexpr QRgb SpriteKeyColour = Magenta;
 // any other number draws no sun) in the sun rectangle; its brush is left clear.
 void beginScene(SceneBitmaps &scene, int sunFrame);
 
-// The scene with the current sun frame and every sprite at its stored X, Y.
+// The scene with the current sun frame and every sprite at its stored X, Y. (The still redraw
+// of a paused model first re-derives the positions from the angles: UpdatePositions.)
 void composeScene(SceneBitmaps &scene, const SystemState &state);
-
-// The still redraw: as composeScene, but each planet's X and Y are re-derived by the position
-// rule just before its sprite is drawn. Nothing is advanced.
-void composeStillScene(SceneBitmaps &scene, SystemState &state);
 
 // The scene of a new system: the backdrop with sun frame 1 and no planets.
 void drawFirstScene(SceneBitmaps &scene);
 
-// Lays one planet's sprite over whatever the scene holds, magenta transparent, at
-// (X - R, Y - R) with R its ScreenRadius; the scene's edges clip it.
-void addSprite(Bitmap &scene, const TPlanet &planet);
+// Lays the sprite of the planet in slot `index` (brought up to date in the sprite cache) over
+// whatever SceneBuffer holds, magenta transparent, at (X - R, Y - R) with R its ScreenRadius;
+// the scene's edges clip it.
+void addSprite(SceneBitmaps &scene, int index, const TPlanet &planet);
 
 // The selection marker's rectangle for body `index`: the sun rectangle for an index below 1,
 // else the planet's sprite square widened by 3 pixels on every side. Empty (all zero) for an

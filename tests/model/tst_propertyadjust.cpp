@@ -12,15 +12,14 @@ namespace
 
 struct System {
     SystemState state;
-    TypeImages images = fixtures::typeImages();
 
     TPlanet &add(int speed, Extended radius, const QString &type = PlanetTypes::Earth)
     {
         TPlanet &p = fixtures::add(state, fixtures::planet(speed, radius, type));
-        PlanetPlace(p, state, images);
+        PlanetPlace(p, state);
         return p;
     }
-    PropertyAdjustResult tick() { return AdjustProperties(state, images); }
+    PropertyAdjustResult tick() { return AdjustProperties(state); }
 };
 
 } // namespace
@@ -194,14 +193,14 @@ private slots:
         }
         QCOMPARE(planet.Radius, 8000.0L);
         QCOMPARE(planet.ScreenRadius, 2);
-        QCOMPARE(planet.Sprite.width(), 2); // still the old picture
+        // The sprite keeps its size until the redraw (tests/render/tst_sprites.cpp).
         QVERIFY(s.state.RadiusChanged);
 
         s.state.RadiusUpHeld = false;
         PropertyAdjustResult expected;
         expected.redraw = true;
         QCOMPARE(s.tick(), expected);
-        QCOMPARE(planet.Sprite.width(), 4);
+        QCOMPARE(planet.ScreenRadius, 2);
         QVERIFY(!s.state.RadiusChanged);
         QCOMPARE(s.tick(), PropertyAdjustResult{});
     }
@@ -269,8 +268,7 @@ private slots:
         s.state.ActivePlanet = 2; // selected before the next tick
         QVERIFY(s.tick().redraw);
         QCOMPARE(first.ScreenRadius, 10);
-        QCOMPARE(first.Sprite.width(), 20);
-        QCOMPARE(second.Sprite.width(), 10);
+        QCOMPARE(second.ScreenRadius, 5);
         QCOMPARE(s.state.RadiusChangedPlanet, 0);
 
         s.state.ActivePlanet = 1;
@@ -279,7 +277,8 @@ private slots:
         s.state.RadiusDownHeld = false;
         s.state.ActivePlanet = 0; // the sun has no sprite
         QVERIFY(s.tick().redraw);
-        QCOMPARE(first.Sprite.width(), 2 * first.ScreenRadius);
+        QCOMPARE(first.ScreenRadius, screenRadiusRule(s.state.RadiusScale, first.Radius));
+        QCOMPARE(s.state.RadiusChangedPlanet, 0);
     }
 };
 

@@ -16,18 +16,17 @@ namespace
 struct System {
     SystemState state;
     ProportionFlags flags;
-    TypeImages images = fixtures::typeImages();
     int redraws = 0;
 
     TPlanet &add(int speed, Extended radius)
     {
         TPlanet &p = fixtures::add(state, fixtures::planet(speed, radius, PlanetTypes::Earth));
-        PlanetPlace(p, state, images);
+        PlanetPlace(p, state);
         return p;
     }
     ProportionsTickResult tick()
     {
-        return ProportionsTick(state, flags, images, [this] { ++redraws; });
+        return ProportionsTick(state, flags, [this] { ++redraws; });
     }
 };
 
@@ -136,10 +135,9 @@ private slots:
         QCOMPARE(large.ScreenRadius, 10);
         s.flags.RadiusScaleUpHeld = false;
         s.tick();
+        // The sprites follow these sizes when next drawn (tests/render/tst_sprites.cpp).
         QCOMPARE(large.ScreenRadius, 14);
-        QCOMPARE(large.Sprite.width(), 28);
         QCOMPARE(small.ScreenRadius, 1);
-        QCOMPARE(small.Sprite.width(), 2);
         QCOMPARE(s.redraws, redraws);
         QVERIFY(!s.flags.RadiusScaleChanged);
     }

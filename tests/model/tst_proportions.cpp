@@ -85,6 +85,55 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(angleText(angle), text);
     }
+
+    // Zoom to fit: the smallest range on the arrows' steps from the present one at which the
+    // planet stays inside the scene all round its orbit. A planet of 20 000 km at 1000 million
+    // km, drawn 5 pixels in radius, needs 174 - 5 pixels above and below the centre for its
+    // orbit of 40 + 315000 / range pixels: a range of at least 2432.7.
+    void zoomToFit_data()
+    {
+        QTest::addColumn<double>("startRange");
+        QTest::addColumn<double>("orbit"); // millions of km
+        QTest::addColumn<int>("shown");
+        QTest::newRow("in from the start") << 8283.0 << 1000.0 << 2483;
+        QTest::newRow("out from close up") << 583.0 << 1000.0 << 2483;
+        QTest::newRow("already the smallest") << 2483.0 << 1000.0 << 2483;
+        QTest::newRow("off the start's steps") << 1000.0 << 1000.0 << 2500;
+        // As far as the up arrow goes from 583: its test comes before the step, and the value
+        // stored for 8283 on this way lies just below the bound.
+        QTest::newRow("an orbit too wide for any range") << 583.0 << 20000.0 << 8383;
+        QTest::newRow("a small orbit: as close as the arrows go") << 8283.0 << 10.0 << 83;
+    }
+    void zoomToFit()
+    {
+        QFETCH(double, startRange);
+        QFETCH(double, orbit);
+        QFETCH(int, shown);
+        SystemState state;
+        auto planet = std::make_unique<TPlanet>();
+        planet->Orbit = Extended(orbit) * 1e6L;
+        planet->Radius = 20000.0L;
+        state.Planets[1] = std::move(planet);
+        state.PlanetCount = 1;
+        if (startRange != 8283.0)
+            state.OrbitScale = 315.0L / Extended(startRange);
+        const Real48 fitted = zoomToFitScale(state);
+        QCOMPARE(int(Round(visibleRange(fitted))), shown);
+        QVERIFY(orbitsFitScene(state, fitted) || !rangeCanStep(fitted, Step::Up));
+        // On the arrows' steps from where it started.
+        Real48 walked = state.OrbitScale;
+        const Step towards = visibleRange(fitted) < visibleRange(walked) ? Step::Down : Step::Up;
+        while (walked.value() != fitted.value() && rangeCanStep(walked, towards))
+            walked = rangeStepped(walked, towards);
+        QCOMPARE(walked.value(), fitted.value());
+    }
+
+    void zoomToFitWithoutPlanetsKeepsTheRange()
+    {
+        SystemState state;
+        state.OrbitScale = 315.0L / 1234.0L;
+        QCOMPARE(zoomToFitScale(state).value(), state.OrbitScale.value());
+    }
 };
 
 QTEST_MAIN(TestProportions)

@@ -40,8 +40,9 @@ QString outsideLimits(const SystemState &state)
                  real("year", p.Year, Limits::Year) + real("angle", p.Angle, Limits::Angle);
         if (p.Speed < Limits::MinSpeed || p.Speed > Limits::MaxSpeed)
             found += QStringLiteral("speed %1").arg(p.Speed);
-        if (p.ScreenRadius > Limits::MaxScreenRadius || p.Sprite.width() > 2 * Limits::MaxScreenRadius)
-            found += QStringLiteral("sprite %1").arg(p.Sprite.width());
+        // A sprite's side is twice the screen radius (render/sprites.h).
+        if (p.ScreenRadius > Limits::MaxScreenRadius)
+            found += QStringLiteral("sprite %1").arg(2 * p.ScreenRadius);
     }
     return found;
 }
@@ -49,7 +50,6 @@ QString outsideLimits(const SystemState &state)
 struct Holder {
     SystemState state;
     ProportionFlags flags;
-    TypeImages images = fixtures::typeImages();
 
     // Holds a button for `ticks` ticks of its timer, then releases it and lets the
     // finishing work run.
@@ -57,17 +57,17 @@ struct Holder {
     {
         state.*flag = true;
         for (int i = 0; i < ticks; ++i)
-            AdjustProperties(state, images);
+            AdjustProperties(state);
         state.*flag = false;
-        AdjustProperties(state, images);
+        AdjustProperties(state);
     }
     void holdProportion(bool ProportionFlags::*flag, int ticks)
     {
         flags.*flag = true;
         for (int i = 0; i < ticks; ++i)
-            ProportionsTick(state, flags, images, {});
+            ProportionsTick(state, flags, {});
         flags.*flag = false;
-        ProportionsTick(state, flags, images, {});
+        ProportionsTick(state, flags, {});
     }
 };
 
@@ -154,7 +154,7 @@ private slots:
         QFETCH(Steps, steps);
         Holder h;
         for (int i = 0; i < 20; ++i)
-            QVERIFY(AppendNewPlanet(h.state, h.images));
+            QVERIFY(AppendNewPlanet(h.state));
         QCOMPARE(outsideLimits(h.state), QString());
         steps(h);
         QCOMPARE(outsideLimits(h.state), QString());
@@ -172,7 +172,6 @@ private slots:
         const int timeSteps[] = {Limits::MinTimeStep, Limits::MaxTimeStep};
         const Extended radii[] = {Limits::PlanetRadius.low, Limits::PlanetRadius.high};
         const Extended angles[] = {Limits::Angle.low, Limits::Angle.high};
-        const TypeImages images = fixtures::typeImages();
         int corners = 0;
         for (Extended mass : masses)
             for (int speed : speeds)
@@ -202,24 +201,25 @@ private slots:
                                                 .arg(timeStep)
                                                 .arg(generalText(radius), generalText(angle));
                                         try {
-                                            PlanetPlace(p, state, images);
+                                            PlanetPlace(p, state);
                                             // A running tick, then the orbit by the rule.
                                             p.Angle = p.Angle + p.AngleStep;
                                             UpdatePosition(p);
                                             RederiveOrbit(p, state);
-                                            PlanetPlace(p, state, images);
-                                            QVERIFY(AppendNewPlanet(state, images));
+                                            PlanetPlace(p, state);
+                                            QVERIFY(AppendNewPlanet(state));
                                         } catch (const Exception &e) {
                                             QFAIL(qPrintable(where + ": " + e.message()));
                                         }
-                                        QVERIFY2(p.Sprite.width() <= 2 * Limits::MaxScreenRadius,
+                                        QVERIFY2(p.ScreenRadius <= Limits::MaxScreenRadius,
                                                  qPrintable(where));
                                         ++corners;
                                     }
         QCOMPARE(corners, 256);
     }
 
-    // Wherever a sprite is built, it keeps to the limit, whatever scale the system holds.
+    // Wherever a sprite's size is set, it keeps to the limit, whatever scale the system holds
+    // (the sprite drawn from it: tests/render/tst_sprites.cpp).
     void spritesKeepToTheLimitWhereverBuilt_data()
     {
         QTest::addColumn<Extended>("radiusScale");
@@ -235,24 +235,23 @@ private slots:
         Holder h;
         h.state.RadiusScale = radiusScale;
         // A new planet.
-        TPlanet *made = AppendNewPlanet(h.state, h.images);
+        TPlanet *made = AppendNewPlanet(h.state);
         QVERIFY(made);
-        QCOMPARE(made->Sprite.width(), Largest);
-        QCOMPARE(made->Sprite.height(), Largest);
+        QCOMPARE(2 * made->ScreenRadius, Largest);
         // A radius change.
         h.state.ActivePlanet = 1;
         made->Radius = 50000;
         h.holdPanel(&SystemState::RadiusUpHeld, 5);
         QCOMPARE(made->ScreenRadius, Limits::MaxScreenRadius);
-        QCOMPARE(made->Sprite.width(), Largest);
+        QCOMPARE(2 * made->ScreenRadius, Largest);
         // A scale change.
         h.state.RadiusScale = 0.5L;
-        PlanetPlace(*made, h.state, h.images);
-        QVERIFY(made->Sprite.width() < Largest);
+        PlanetPlace(*made, h.state);
+        QVERIFY(2 * made->ScreenRadius < Largest);
         h.state.RadiusScale = radiusScale;
         h.flags.RadiusScaleChanged = true;
-        ProportionsTick(h.state, h.flags, h.images, {});
-        QCOMPARE(made->Sprite.width(), Largest);
+        ProportionsTick(h.state, h.flags, {});
+        QCOMPARE(2 * made->ScreenRadius, Largest);
     }
 
     // A time step from a file that lies between the buttons' steps: the down button stops at
@@ -279,7 +278,7 @@ private slots:
         h.flags.TimeDownHeld = true;
         int lowest = start;
         for (int i = 0; i < 400; ++i) {
-            ProportionsTick(h.state, h.flags, h.images, {});
+            ProportionsTick(h.state, h.flags, {});
             lowest = std::min(lowest, h.state.TimeStep);
         }
         QVERIFY(lowest > 0);

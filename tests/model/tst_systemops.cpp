@@ -17,8 +17,7 @@ private slots:
         Random::setSeed(4);
         SystemState state;
         state.ActivePlanet = 1;
-        const TypeImages images = fixtures::typeImages();
-        TPlanet *planet = AppendNewPlanet(state, images);
+        TPlanet *planet = AppendNewPlanet(state);
         QVERIFY(planet);
         QCOMPARE(state.PlanetCount, 1);
         QCOMPARE(state.planet(1), planet);
@@ -27,8 +26,8 @@ private slots:
         QCOMPARE(planet->Angle.value(), 0.0L);
         QCOMPARE(planet->Y, 174);
         QVERIFY(planet->X >= 400);
-        QCOMPARE(planet->Sprite.width(), 2 * planet->ScreenRadius);
-        QCOMPARE(planet->Sprite.height(), 2 * planet->ScreenRadius);
+        QCOMPARE(planet->ScreenRadius, screenRadiusRule(state.RadiusScale, planet->Radius));
+        QVERIFY(planet->ScreenRadius > 0);
         QVERIFY(planet->AngleStep > 0.0L);
     }
 
@@ -36,15 +35,14 @@ private slots:
     {
         Random::setSeed(8);
         SystemState state;
-        const TypeImages images = fixtures::typeImages();
         for (int i = 1; i <= MaxPlanets; ++i) {
             QVERIFY(CanCreatePlanet(state));
-            QVERIFY(AppendNewPlanet(state, images));
+            QVERIFY(AppendNewPlanet(state));
         }
         QCOMPARE(state.PlanetCount, MaxPlanets);
         QVERIFY(!CanCreatePlanet(state));
         const std::uint32_t seed = Random::seed();
-        QVERIFY(!AppendNewPlanet(state, images));
+        QVERIFY(!AppendNewPlanet(state));
         QCOMPARE(state.PlanetCount, MaxPlanets);
         QCOMPARE(Random::seed(), seed); // nothing was drawn
         for (int i = 1; i <= MaxPlanets; ++i)
@@ -71,12 +69,11 @@ private slots:
         QFETCH(int, timeStep);
         Random::setSeed(16);
         SystemState state;
-        const TypeImages images = fixtures::typeImages();
-        QVERIFY(AppendNewPlanet(state, images));
+        QVERIFY(AppendNewPlanet(state));
         state.Sun.Mass = sunMass;
         state.OrbitScale = orbitScale;
         state.TimeStep = timeStep;
-        QVERIFY_THROWS_EXCEPTION(OverflowError, AppendNewPlanet(state, images));
+        QVERIFY_THROWS_EXCEPTION(OverflowError, AppendNewPlanet(state));
         QCOMPARE(state.PlanetCount, 1);
         QVERIFY(state.planet(1));
         for (int i = 2; i <= MaxPlanets; ++i)
@@ -87,9 +84,8 @@ private slots:
     {
         Random::setSeed(15);
         SystemState state;
-        const TypeImages images = fixtures::typeImages();
         for (int i = 0; i < 3; ++i)
-            AppendNewPlanet(state, images);
+            AppendNewPlanet(state);
         state.Paused = false;
         state.ActivePlanet = 2;
         state.Sun = TSun{QStringLiteral("Звезда"), 5e5L, 1e29L};
@@ -125,7 +121,7 @@ private slots:
         QVERIFY(!state.RadiusChanged);
         QCOMPARE(state.RadiusChangedPlanet, 0);
 
-        QVERIFY(AppendNewPlanet(state, images) == state.planet(1));
+        QVERIFY(AppendNewPlanet(state) == state.planet(1));
     }
 };
 

@@ -11,6 +11,13 @@
 #include <map>
 #include <set>
 
+namespace
+{
+// The types by the number the random draw gives them.
+const QString DrawOrder[] = {PlanetTypes::Mercury, PlanetTypes::Earth, PlanetTypes::Mars,
+                             PlanetTypes::Saturn, PlanetTypes::Pluto};
+} // namespace
+
 class TestTPlanet : public QObject
 {
     Q_OBJECT
@@ -55,7 +62,7 @@ private slots:
         const bool small = Random::below(2) == 0;
         const int massUnits = small ? 1 + Random::below(999) : 10 + Random::below(1990);
         const int speed = 4 + Random::below(50);
-        const QString type = PlanetTypes::DrawOrder[Random::below(5)];
+        const QString type = DrawOrder[Random::below(5)];
 
         QCOMPARE(planet.Name, name);
         QCOMPARE(planet.Radius, radius);
@@ -76,7 +83,6 @@ private slots:
         QCOMPARE(planet.ScreenRadius, 0);
         QCOMPARE(planet.X, 0);
         QCOMPARE(planet.Y, 0);
-        QVERIFY(planet.Sprite.isEmpty());
     }
 
     void orbitFollowsTheSunGiven()
@@ -120,7 +126,7 @@ private slots:
         QVERIFY2(smallMasses > count * 45 / 100 && smallMasses < count * 55 / 100,
                  qPrintable(QString::number(smallMasses)));
         QCOMPARE(types.size(), std::size_t(5));
-        for (const QString &type : PlanetTypes::DrawOrder)
+        for (const QString &type : DrawOrder)
             QVERIFY2(types[type] > count / 5 * 85 / 100 && types[type] < count / 5 * 115 / 100,
                      qPrintable(type));
     }

@@ -98,18 +98,15 @@ private:
                r.top >= SunRect.bottom;
     }
 
-    TypeImages m_images;
+    TypePictures m_pictures;
 
 private slots:
     void initTestCase()
     {
         setDecimalSeparator(QLatin1Char('.'));
-        const QString folder = QStringLiteral(ORBIVEX_START_DIR "/Images/");
-        m_images.Earth.loadFromFile(folder + QStringLiteral("Earth.Bmp"));
-        m_images.Mars.loadFromFile(folder + QStringLiteral("Mars.Bmp"));
-        m_images.Mercury.loadFromFile(folder + QStringLiteral("Mirkuree.Bmp"));
-        m_images.Pluto.loadFromFile(folder + QStringLiteral("Pluton.Bmp"));
-        m_images.Saturn.loadFromFile(folder + QStringLiteral("Saturn.Bmp"));
+        for (int i = 0; i < PlanetTypes::Count; ++i)
+            m_pictures.pictures[std::size_t(i)].loadFromFile(
+                QStringLiteral(ORBIVEX_START_DIR "/") + PlanetTypes::Table[std::size_t(i)].picture);
     }
 
     void solarSystemFollowsTheReferenceData()
@@ -134,6 +131,7 @@ private slots:
             QCOMPARE(planet.Orbit, textToFloat(body.orbit) * 1e6L);
             QCOMPARE(planet.Year.value(), Real48(textToFloat(body.year)).value());
             QVERIFY(planet.Angle >= 0.0L && planet.Angle < TwoPi);
+            QVERIFY(PlanetTypes::indexOf(planet.PlanetType) >= 0);
         }
     }
 
@@ -268,7 +266,8 @@ private slots:
         QVERIFY(reachableScales(loaded));
         QVERIFY(reachableTimeStep(loaded.TimeStep));
         SystemState state;
-        ApplyLoadedSystem(state, loaded, m_images);
+        ApplyLoadedSystem(state, loaded);
+        SpriteCache sprites;
         QCOMPARE(state.PlanetCount, int(loaded.Planets.size()));
         for (int i = 1; i <= state.PlanetCount; ++i) {
             const TPlanet &planet = *state.planet(i);
@@ -282,7 +281,7 @@ private slots:
             if (toScale)
                 continue;
             QVERIFY2(clearOfSun(square), qPrintable(where));
-            QVERIFY2(widthAcross(planet.Sprite) >= 3, qPrintable(where));
+            QVERIFY2(widthAcross(sprites.sprite(i, planet, m_pictures)) >= 3, qPrintable(where));
         }
     }
 
@@ -298,7 +297,7 @@ private slots:
     {
         QFETCH(QString, name);
         SystemState state;
-        ApplyLoadedSystem(state, example(name), m_images);
+        ApplyLoadedSystem(state, example(name));
         QTemporaryDir dir;
         const QString copy = dir.filePath(QStringLiteral("copy.orv"));
         SaveSystemFile(state, copy);

@@ -84,15 +84,14 @@ private slots:
         const LoadedSystem loaded =
             ReadSystemFile(QStringLiteral(ORBIVEX_START_DIR "/Saved/Crowded system.orv"));
         QCOMPARE(int(loaded.Planets.size()), MaxPlanets);
-        const TypeImages images = fixtures::typeImages();
         SystemState state;
         state.OrbitScale = loaded.OrbitScale;
         state.RadiusScale = loaded.RadiusScale;
         state.TimeStep = LargestTimeStep;
         for (const LoadedPlanet &p : loaded.Planets) {
             auto planet = std::make_unique<TPlanet>();
-            p.applyTo(*planet);
-            PlanetPlace(*planet, state, images);
+            *planet = p;
+            PlanetPlace(*planet, state);
             fixtures::add(state, std::move(planet));
         }
         state.Paused = false;

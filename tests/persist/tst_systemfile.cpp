@@ -79,7 +79,7 @@ void TestSystemFile::addPlanets(SystemState &state, int count)
         const int speed = 4 + (i * 7) % 50;
         const Extended orbit = 6.67e-11L * state.Sun.Mass / speed / speed * 1e-9L;
         state.Planets[i] = planet(QStringLiteral("ОРБ%1").arg(i), 500.0L + 1900.0L * i, speed,
-                                  (1 + i * 37 % 999) * 0.01L * 1e24L, PlanetTypes::DrawOrder[i % 5],
+                                  (1 + i * 37 % 999) * 0.01L * 1e24L, PlanetTypes::drawn(i % 5),
                                   orbit, orbit / (i * 3.3e8L), i * 0.7L - 3.0L);
     }
     state.PlanetCount = count;
@@ -201,7 +201,7 @@ void TestSystemFile::saveParseSaveIsIdentical()
     again.Sun = loaded.Sun;
     for (std::size_t i = 0; i < loaded.Planets.size(); ++i) {
         again.Planets[i + 1] = std::make_unique<TPlanet>();
-        loaded.Planets[i].applyTo(*again.Planets[i + 1]);
+        *again.Planets[i + 1] = loaded.Planets[i];
     }
     again.PlanetCount = static_cast<int>(loaded.Planets.size());
     again.ActivePlanet = loaded.ActivePlanet;
@@ -449,7 +449,7 @@ void TestSystemFile::utf8FilesRead()
     // Saved again, it is a code page 1251 file.
     SystemState state;
     state.Planets[1] = std::make_unique<TPlanet>();
-    loaded.Planets[0].applyTo(*state.Planets[1]);
+    *state.Planets[1] = loaded.Planets[0];
     state.PlanetCount = 1;
     state.ActivePlanet = 1;
     QStringList cp1251 = onePlanetLines();
@@ -555,7 +555,7 @@ void TestSystemFile::separatorWithoutCp1251Byte()
     again.Sun = loaded.Sun;
     for (std::size_t i = 0; i < loaded.Planets.size(); ++i) {
         again.Planets[i + 1] = std::make_unique<TPlanet>();
-        loaded.Planets[i].applyTo(*again.Planets[i + 1]);
+        *again.Planets[i + 1] = loaded.Planets[i];
     }
     again.PlanetCount = int(loaded.Planets.size());
     again.ActivePlanet = loaded.ActivePlanet;
@@ -662,7 +662,6 @@ void TestSystemFile::loadDrawsAsCreatingDoes()
     addPlanets(saved, count);
     saved.Sun.Mass = 1.5e30L;
     const LoadedSystem loaded = ParseSystemFile(save(saved));
-    const TypeImages images;
 
     // The described sequence: a random planet per loaded one, round the file's sun.
     Random::setSeed(90210);
@@ -673,12 +672,12 @@ void TestSystemFile::loadDrawsAsCreatingDoes()
 
     Random::setSeed(90210);
     SystemState state;
-    ApplyLoadedSystem(state, loaded, images);
+    ApplyLoadedSystem(state, loaded);
     QCOMPARE(Random::seed(), after);
     QCOMPARE(state.PlanetCount, count);
     for (int i = 1; i <= count; ++i) // the file's values, not the drawn ones
         QCOMPARE(state.planet(i)->Name, saved.planet(i)->Name);
-    const TPlanet *created = AppendNewPlanet(state, images);
+    const TPlanet *created = AppendNewPlanet(state);
     QVERIFY(created);
     QCOMPARE(created->Name, next.Name);
     QCOMPARE(created->Radius, next.Radius);

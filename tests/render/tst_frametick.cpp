@@ -2,6 +2,7 @@
 // clock, angle advance with its wrap, positions), then the scene composed from it.
 
 #include "../support/modelfixtures.h"
+#include "renderfixtures.h"
 #include "model/planetplace.h"
 #include "render/scene.h"
 #include "sim/frametick.h"
@@ -110,7 +111,7 @@ private slots:
         SceneBitmaps scene = sceneBitmaps();
         SystemState state;
         TPlanet &p = fixtures::add(state, fixtures::planet(30, 6400, PlanetTypes::Earth));
-        PlanetPlace(p, state, fixtures::typeImages());
+        PlanetPlace(p, state);
         composeScene(scene, state);
         const QImage before = scene.SceneBuffer.image().copy();
         for (int i = 0; i < 5; ++i)
@@ -197,11 +198,11 @@ private slots:
         SceneBitmaps scene = sceneBitmaps();
         SystemState state;
         state.Paused = false;
-        const TypeImages images = fixtures::typeImages();
+        scene.Types = fixtures::typePictures();
         TPlanet &a = fixtures::add(state, fixtures::planet(30, 99900, PlanetTypes::Earth));
         TPlanet &b = fixtures::add(state, fixtures::planet(30, 99900, PlanetTypes::Mars));
-        PlanetPlace(a, state, images);
-        PlanetPlace(b, state, images);
+        PlanetPlace(a, state);
+        PlanetPlace(b, state);
         a.AngleStep = Pi / 2;
         b.AngleStep = Pi / 2;
         frame(state, scene);
@@ -219,8 +220,8 @@ private slots:
         Random::setSeed(1);
         SceneBitmaps scene = sceneBitmaps();
         SystemState state;
-        const TypeImages images = fixtures::typeImages();
-        while (AppendNewPlanet(state, images))
+        scene.Types = fixtures::typePictures();
+        while (AppendNewPlanet(state))
             ;
         state.Paused = false;
         frame(state, scene);

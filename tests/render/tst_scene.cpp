@@ -35,15 +35,26 @@ SceneBitmaps sceneBitmaps()
     return scene;
 }
 
-// A planet whose sprite is a 2R square of `colour` with a magenta top-left pixel.
-TPlanet &addPlanet(SystemState &state, int x, int y, int r, QRgb colour)
+// The pixel of a 50-pixel type picture that pixel d of a sprite `side` wide is stretched from.
+int sourceOf(int d, int side)
 {
-    TPlanet &p = fixtures::add(state, fixtures::planet(30, 6400, PlanetTypes::Earth));
+    return (2 * d + 1) * 50 / (2 * side);
+}
+
+// A planet whose sprite is a 2R square of `colour` with a magenta top-left pixel: each planet
+// gets a type of its own, whose picture is `colour` with magenta where the sprite's top-left
+// pixel is taken from.
+TPlanet &addPlanet(SceneBitmaps &scene, SystemState &state, int x, int y, int r, QRgb colour)
+{
+    const std::size_t type = std::size_t(state.PlanetCount);
+    TPlanet &p =
+        fixtures::add(state, fixtures::planet(30, 6400, PlanetTypes::Table[type].name));
     p.X = x;
     p.Y = y;
     p.ScreenRadius = r;
-    p.Sprite = filled(2 * r, 2 * r, colour);
-    p.Sprite.canvas().setPixel(0, 0, Magenta);
+    Bitmap &picture = scene.Types.pictures[type];
+    picture = filled(50, 50, colour);
+    picture.canvas().setPixel(sourceOf(0, 2 * r), sourceOf(0, 2 * r), Magenta);
     return p;
 }
 
@@ -84,8 +95,8 @@ private slots:
     {
         SceneBitmaps scene = sceneBitmaps();
         SystemState state;
-        addPlanet(state, 380, 174, 10, rgb(10, 10, 10));
-        addPlanet(state, 385, 174, 10, rgb(20, 20, 20));
+        addPlanet(scene, state, 380, 174, 10, rgb(10, 10, 10));
+        addPlanet(scene, state, 385, 174, 10, rgb(20, 20, 20));
         composeScene(scene, state);
         QCOMPARE(at(scene, 372, 174), rgb(10, 10, 10));
         QCOMPARE(at(scene, 380, 174), rgb(20, 20, 20));
@@ -99,8 +110,9 @@ private slots:
     {
         SceneBitmaps scene = sceneBitmaps();
         SystemState state;
-        TPlanet &p = addPlanet(state, 100, 100, 2, rgb(255, 0, 254));
-        p.Sprite.canvas().setPixel(1, 0, rgb(254, 0, 255));
+        addPlanet(scene, state, 100, 100, 2, rgb(255, 0, 254));
+        scene.Types.pictures[0].canvas().setPixel(sourceOf(1, 4), sourceOf(0, 4),
+                                                  rgb(254, 0, 255));
         composeScene(scene, state);
         QCOMPARE(at(scene, 98, 98), Sky);
         QCOMPARE(at(scene, 99, 98), rgb(254, 0, 255));
@@ -111,8 +123,8 @@ private slots:
     {
         SceneBitmaps scene = sceneBitmaps();
         SystemState state;
-        addPlanet(state, 717, 346, 5, rgb(40, 40, 40));
-        addPlanet(state, -3, -2, 5, rgb(50, 50, 50));
+        addPlanet(scene, state, 717, 346, 5, rgb(40, 40, 40));
+        addPlanet(scene, state, -3, -2, 5, rgb(50, 50, 50));
         composeScene(scene, state);
         QCOMPARE(at(scene, 719, 347), rgb(40, 40, 40));
         QCOMPARE(at(scene, 712, 341), Sky); // magenta corner
@@ -126,10 +138,11 @@ private slots:
     {
         SceneBitmaps scene = sceneBitmaps();
         SystemState state;
-        TPlanet &p = addPlanet(state, 10, 10, 3, rgb(60, 60, 60));
+        TPlanet &p = addPlanet(scene, state, 10, 10, 3, rgb(60, 60, 60));
         p.ScreenOrbit = 100.0L;
         p.Angle = 0.0L;
-        composeStillScene(scene, state);
+        UpdatePositions(state);
+        composeScene(scene, state);
         QCOMPARE(p.X, 500);
         QCOMPARE(p.Y, 174);
         QCOMPARE(at(scene, 500, 174), rgb(60, 60, 60));
@@ -142,16 +155,17 @@ private slots:
         SystemState state;
         drawFirstScene(scene);
         scene.SceneBuffer.canvas().setPixel(200, 200, rgb(9, 9, 9));
-        const TPlanet &p = addPlanet(state, 201, 201, 1, rgb(70, 70, 70));
-        addSprite(scene.SceneBuffer, p);
+        const TPlanet &p = addPlanet(scene, state, 201, 201, 1, rgb(70, 70, 70));
+        addSprite(scene, 1, p);
         QCOMPARE(at(scene, 200, 200), rgb(9, 9, 9)); // under the magenta pixel
         QCOMPARE(at(scene, 201, 201), rgb(70, 70, 70));
     }
 
     void markerRectangles()
     {
+        SceneBitmaps scene = sceneBitmaps();
         SystemState state;
-        addPlanet(state, 400, 174, 5, rgb(1, 1, 1));
+        addPlanet(scene, state, 400, 174, 5, rgb(1, 1, 1));
         const Rect sun = markerRect(state, 0);
         QCOMPARE((std::array{sun.left, sun.top, sun.right, sun.bottom}),
                  (std::array{325, 139, 395, 209}));
@@ -174,7 +188,7 @@ private slots:
         QFETCH(int, index);
         SceneBitmaps scene = sceneBitmaps();
         SystemState state;
-        addPlanet(state, 400, 174, 5, rgb(90, 30, 200));
+        addPlanet(scene, state, 400, 174, 5, rgb(90, 30, 200));
         composeScene(scene, state);
         const QImage before = scene.SceneBuffer.image().copy();
         toggleMarker(scene.SceneBuffer, state, index);
@@ -195,8 +209,8 @@ private slots:
             frame = Bitmap(70, 70);
         scene.Backdrop = Bitmap(720, 348);
         SystemState state;
-        TPlanet &p = addPlanet(state, 400, 174, 5, rgb(90, 30, 200));
-        p.Sprite = filled(10, 10, Magenta);
+        addPlanet(scene, state, 400, 174, 5, rgb(90, 30, 200));
+        scene.Types.pictures[0] = filled(50, 50, Magenta);
         composeScene(scene, state);
         toggleMarker(scene.SceneBuffer, state, 1);
         const QRgb yellow = rgb(255, 255, 0); // NOT-XOR of blue over black

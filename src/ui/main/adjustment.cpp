@@ -1,5 +1,6 @@
 #include "ui/main/tform1.h"
 
+#include "model/planetplace.h"
 #include "model/propertyadjust.h"
 #include "platform/numbers.h"
 #include "platform/widgets/edit.h"
@@ -87,7 +88,7 @@ void TForm1::Timer2Timer()
 {
     if (m_released)
         return;
-    const PropertyAdjustResult changed = AdjustProperties(System, TypeImages);
+    const PropertyAdjustResult changed = AdjustProperties(System);
     const TPlanet *planet = System.activePlanet();
     if (changed.massText)
         showText(Edit4, generalText(planet ? planet->Mass : System.Sun.Mass));
@@ -96,7 +97,8 @@ void TForm1::Timer2Timer()
     if (changed.radiusText)
         showText(Edit6, generalText(planet ? planet->Radius : System.Sun.Radius));
     if (changed.redraw) {
-        composeStillScene(Scene, System);
+        UpdatePositions(System);
+        composeScene(Scene, System);
         RedrawScreen();
         Marking(System.ActivePlanet);
     }

@@ -1,5 +1,6 @@
 #include "ui/main/tform1.h"
 
+#include "model/planettypes.h"
 #include "model/proportions.h"
 #include "platform/exceptions.h"
 #include "platform/numbers.h"
@@ -7,7 +8,6 @@
 #include "platform/widgets/clipplayer.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/imagebutton.h"
-#include "ui/main/paneltables.h"
 #include "ui/proportions/tform2.h"
 
 #include <QTimer>
@@ -16,6 +16,7 @@ namespace
 {
 // What the fields that have no meaning for the sun show.
 const QString NoValue = QString(31, QLatin1Char('-'));
+const QString SunClip = QStringLiteral("Movie\\Sun.avi");
 } // namespace
 
 void TForm1::FillPanel()
@@ -27,9 +28,10 @@ void TForm1::FillPanel()
         showText(Edit4, generalText(planet->Mass));
         showText(Edit5, generalText(planet->Speed));
         showText(Edit6, generalText(planet->Radius));
-        const QString clip = PanelTables::clipForType(planet->PlanetType);
-        if (!clip.isEmpty())
-            playClip(clip);
+        // A planet of a type none of the known ones keeps the clip shown before.
+        const int type = PlanetTypes::indexOf(planet->PlanetType);
+        if (type >= 0)
+            playClip(PlanetTypes::Table[std::size_t(type)].clip);
         Animate1->setActive(true);
         Image7->setPicture(ButtonBitmaps[LeftArrow]);
         Image8->setPicture(ButtonBitmaps[RightArrow]);
@@ -43,7 +45,7 @@ void TForm1::FillPanel()
         showText(Edit4, generalText(System.Sun.Mass));
         showText(Edit5, NoValue);
         showText(Edit6, generalText(System.Sun.Radius));
-        playClip(PanelTables::SunClip);
+        playClip(SunClip);
         Animate1->setActive(true);
         Image7->setPicture(LeftArrowLocked);
         Image8->setPicture(RightArrowLocked);

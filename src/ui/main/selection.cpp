@@ -1,12 +1,12 @@
 #include "ui/main/tform1.h"
 
+#include "model/planettypes.h"
 #include "model/systemops.h"
 #include "platform/widgets/clipplayer.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/userdialogs.h"
 #include "render/scene.h"
-#include "ui/main/paneltables.h"
 
 void TForm1::Image2MouseDown()
 {
@@ -98,11 +98,11 @@ void TForm1::Image4Click()
 
 void TForm1::PlanetCreate()
 {
-    const TPlanet *planet = AppendNewPlanet(System, TypeImages);
+    const TPlanet *planet = AppendNewPlanet(System);
     if (!planet)
         return;
     FillPanel();
-    addSprite(Scene.SceneBuffer, *planet);
+    addSprite(Scene, System.PlanetCount, *planet);
     RedrawScreen();
 }
 
@@ -111,18 +111,14 @@ void TForm1::Image2Click()
     TPlanet *planet = System.activePlanet();
     if (!planet || !System.Paused)
         return;
-    const QString type = PanelTables::nextType(planet->PlanetType);
+    const QString type = PlanetTypes::next(planet->PlanetType);
     if (!type.isEmpty()) {
         planet->PlanetType = type;
-        // The new picture fills the sprite at the size it has; the scene is not composed
-        // afresh, so the old picture shows where the new one is transparent.
-        const Bitmap *picture = TypeImages.forType(type);
-        Bitmap &sprite = planet->Sprite;
-        sprite.canvas().copyRect(Rect{0, 0, sprite.width(), sprite.height()}, *picture,
-                                 Rect{0, 0, 50, 50});
-        playClip(PanelTables::clipForType(type));
+        playClip(PlanetTypes::Table[std::size_t(PlanetTypes::indexOf(type))].clip);
     }
-    addSprite(Scene.SceneBuffer, *planet);
+    // The sprite takes the new picture; the scene is not composed afresh, so the old picture
+    // shows where the new one is transparent.
+    addSprite(Scene, System.ActivePlanet, *planet);
     Animate1->setActive(true);
     RedrawScreen();
     reportClipFailure();

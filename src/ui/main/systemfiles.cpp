@@ -15,6 +15,7 @@ void TForm1::Restart()
 {
     const bool wasRunning = !System.Paused;
     ResetSystem(System);
+    Scene.Sprites.release();
     RenewBackdrop(Scene);
     // The panel's buttons act again; they show it as pausing would.
     if (wasRunning)
@@ -68,7 +69,8 @@ void TForm1::LoadSystem(const QString &path)
     returnToStartDir();
 
     // The new planets are placed aside first, so a failure leaves the old system whole.
-    ApplyLoadedSystem(System, loaded, TypeImages);
+    ApplyLoadedSystem(System, loaded);
+    Scene.Sprites.release();
 
     ShowClock();
     if (!System.Paused)

@@ -1,5 +1,6 @@
 #include "ui/main/tform1.h"
 
+#include "model/planettypes.h"
 #include "model/systemops.h"
 #include "platform/assetpath.h"
 #include "platform/bitmap.h"
@@ -242,12 +243,11 @@ QStringList TForm1::loadPictures()
         QRgb placeholder;
     };
     const QString folder = QStringLiteral("Images\\");
-    std::vector<Picture> pictures = {
-        {&TypeImages.Earth, 50, 50, folder + "Earth.Bmp", Magenta},
-        {&TypeImages.Mars, 50, 50, folder + "Mars.Bmp", Magenta},
-        {&TypeImages.Mercury, 50, 50, folder + "Mirkuree.Bmp", Magenta},
-        {&TypeImages.Pluto, 50, 50, folder + "Pluton.Bmp", Magenta},
-        {&TypeImages.Saturn, 50, 50, folder + "Saturn.Bmp", Magenta},
+    std::vector<Picture> pictures;
+    for (int type = 0; type < PlanetTypes::Count; ++type)
+        pictures.push_back({&Scene.Types.pictures[std::size_t(type)], 50, 50,
+                            PlanetTypes::Table[std::size_t(type)].picture, Magenta});
+    pictures.insert(pictures.end(), {
         {&Scene.SpaceImage, 720, 348, folder + "Space.Bmp", Black},
         {&ButtonBitmaps[PanelPlain], 157, 43, folder + "Panel.Bmp", PlaceholderGrey},
         {&LeftArrowLocked, 68, 35, folder + "BCl-Lef.Bmp", PlaceholderGrey},
@@ -266,7 +266,7 @@ QStringList TForm1::loadPictures()
         {&ButtonBitmaps[DiskOpen], 74, 80, folder + "B-Dsk-2.Bmp", PlaceholderGrey},
         {&ButtonBitmaps[QuitRest], 75, 81, folder + "B-Svh-1.Bmp", PlaceholderGrey},
         {&ButtonBitmaps[QuitAsking], 75, 81, folder + "B-Svh-2.Bmp", PlaceholderGrey},
-    };
+    });
     for (int frame = 1; frame <= 8; ++frame)
         pictures.push_back({&Scene.SunFrames[frame], 70, 70,
                             folder + QStringLiteral("Sun%1.bmp").arg(frame), Black});
@@ -321,10 +321,12 @@ void TForm1::FormClose()
 
 void TForm1::releasePictures()
 {
-    for (Bitmap *b : {&TypeImages.Earth, &TypeImages.Mars, &TypeImages.Mercury, &TypeImages.Pluto,
-                      &TypeImages.Saturn, &Scene.SpaceImage, &Scene.SceneBuffer, &Scene.Backdrop,
-                      &LeftArrowLocked, &RightArrowLocked})
+    for (Bitmap *b : {&Scene.SpaceImage, &Scene.SceneBuffer, &Scene.Backdrop, &LeftArrowLocked,
+                      &RightArrowLocked})
         b->release();
+    for (Bitmap &b : Scene.Types.pictures)
+        b.release();
+    Scene.Sprites.release();
     for (Bitmap &b : ButtonBitmaps)
         b.release();
     for (Bitmap &b : Scene.SunFrames)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/planettypes.h"
 #include "model/systemstate.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/form.h"
@@ -59,7 +58,6 @@ public:
     // The planet system and the pictures.
     SystemState System;
     SceneBitmaps Scene;
-    ::TypeImages TypeImages;
     Bitmap LeftArrowLocked, RightArrowLocked;
     std::array<Bitmap, 15> ButtonBitmaps;
     QString StartDir;

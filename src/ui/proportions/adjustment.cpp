@@ -1,5 +1,6 @@
 #include "ui/proportions/tform2.h"
 
+#include "model/planetplace.h"
 #include "model/proportions.h"
 #include "platform/widgets/clipplayer.h"
 #include "platform/widgets/edit.h"
@@ -137,7 +138,7 @@ void TForm2::Timer1Timer()
 {
     SystemState &system = Form1->System;
     const ProportionsTickResult result =
-        ProportionsTick(system, Flags, Form1->TypeImages, [this] { stillRedraw(); });
+        ProportionsTick(system, Flags, [this] { stillRedraw(); });
 
     if (result.timeText)
         Edit1->setText(Proportions::timeStepText(system.TimeStep));
@@ -164,7 +165,8 @@ void TForm2::Timer1Timer()
 // The scene rebuilt where it stands, with the selection marker, once a group is finished.
 void TForm2::stillRedraw()
 {
-    composeStillScene(Form1->Scene, Form1->System);
+    UpdatePositions(Form1->System);
+    composeScene(Form1->Scene, Form1->System);
     if (Form1->System.ActivePlanet > 0 && isVisible())
         showAngle();
     Form1->RedrawScreen();

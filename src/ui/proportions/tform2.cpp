@@ -1,5 +1,6 @@
 #include "ui/proportions/tform2.h"
 
+#include "model/planettypes.h"
 #include "model/proportions.h"
 #include "platform/bitmap.h"
 #include "platform/exceptions.h"
@@ -187,7 +188,7 @@ void TForm2::drawPreview()
 
     const int r = Proportions::radiusPreviewRadius(Form1->System.RadiusScale);
     const Rect square{PreviewCentre - r, PreviewCentre - r, PreviewCentre + r, PreviewCentre + r};
-    canvas.copyRect(square, Form1->TypeImages.Earth, TypePictureRect);
+    canvas.copyRect(square, *Form1->Scene.Types.forType(PlanetTypes::Earth), TypePictureRect);
     // The Earth's magenta surroundings show as the background.
     for (int y = std::max(square.top, 0); y < std::min(square.bottom, PreviewSide); ++y)
         for (int x = std::max(square.left, 0); x < std::min(square.right, PreviewSide); ++x)

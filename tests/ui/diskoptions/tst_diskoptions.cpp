@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 // The Disk options window over a real main window, with scripted questions and dialogs.
@@ -34,7 +35,7 @@ private:
     static void addPlanets(int count)
     {
         for (int i = 0; i < count; ++i)
-            QVERIFY(AppendNewPlanet(Form1->System, Form1->TypeImages));
+            QVERIFY(AppendNewPlanet(Form1->System));
     }
 
     static QStringList fileLines(const QString &path)
@@ -155,6 +156,63 @@ private slots:
         QCOMPARE(image->picture(), pictures[0].image());
         // The release ran the action: a dialog, cancelled.
         QCOMPARE(m_dialogs.saveDialogs.size() + m_dialogs.openDialogs.size(), std::size_t(1));
+    }
+
+    // A press alone does nothing but show the pressed picture; the release acts, and by then
+    // the button shows its released picture again, also while the action's question, dialog
+    // or window is open.
+    void actsOnReleaseNotOnPress_data()
+    {
+        QTest::addColumn<int>("button"); // 2 New, 3 Save, 4 Load, 5 Help, 6 Back
+        QTest::newRow("New") << 2;
+        QTest::newRow("Save") << 3;
+        QTest::newRow("Load") << 4;
+        QTest::newRow("Help") << 5;
+        QTest::newRow("Back") << 6;
+    }
+
+    void actsOnReleaseNotOnPress()
+    {
+        QFETCH(int, button);
+        const std::pair<ImageButton *, const std::array<Bitmap, 2> *> buttons[] = {
+            {Form3->Image2, &Form3->NewButtonBitmaps},  {Form3->Image3, &Form3->SaveButtonBitmaps},
+            {Form3->Image4, &Form3->LoadButtonBitmaps}, {Form3->Image5, &Form3->HelpButtonBitmaps},
+            {Form3->Image6, &Form3->BackButtonBitmaps}};
+        const auto [image, pictures] = buttons[button - 2];
+        const auto acted = [this] {
+            return m_dialogs.questions.size() + int(m_dialogs.saveDialogs.size()) +
+                   int(m_dialogs.openDialogs.size()) + (Form3->isVisible() ? 0 : 1);
+        };
+        QImage whileOpen;
+        int opened = 0;
+        m_dialogs.whileOpen = [&] {
+            whileOpen = image->picture();
+            ++opened;
+        };
+        QTest::mousePress(image, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(image->picture(), (*pictures)[1].image());
+        QCOMPARE(acted(), 0);
+        QCOMPARE(opened, 0);
+        QVERIFY(!Form5->isVisible());
+        QTest::qWait(20); // a press held a while still does nothing
+        QCOMPARE(acted() + opened, 0);
+
+        // The help window is modal: it is looked at and closed from inside its own loop.
+        if (button == 5) {
+            QTimer::singleShot(0, Form5, [&] {
+                whileOpen = image->picture();
+                ++opened;
+                Form5->close();
+            });
+        }
+        QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(image->picture(), (*pictures)[0].image());
+        if (button == 6) {
+            QVERIFY(!Form3->isVisible());
+        } else {
+            QCOMPARE(opened, 1);
+            QCOMPARE(whileOpen, (*pictures)[0].image());
+        }
     }
 
     void newAnsweredNoLeavesEverything()

@@ -6,11 +6,13 @@
 #include "platform/widgets/scripteddialogs.h"
 #include "ui/main/tform1.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Saving and loading through the Disk options window when the file system fails under them:
@@ -33,7 +35,7 @@ private:
     static void addPlanets(int count)
     {
         for (int i = 0; i < count; ++i)
-            QVERIFY(AppendNewPlanet(Form1->System, Form1->TypeImages));
+            QVERIFY(AppendNewPlanet(Form1->System));
     }
 
     static QByteArray contents(const QString &path)
@@ -197,6 +199,95 @@ private slots:
         QCOMPARE(m_dialogs.errors, QStringList{"File not found."});
         QVERIFY(snapshot() == before);
         QCOMPARE(QDir::currentPath(), QDir(QStringLiteral(ORBIVEX_START_DIR)).absolutePath());
+    }
+
+    // What the Load dialog may be given that is no system file: refused with its message,
+    // at once (a pipe is not waited on), and the system on screen stays as it was.
+    void loadOfWhatIsNoSystemFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message"); // %1: the path
+        QTest::newRow("named pipe") << "pipe.orv"
+                                    << "%1 is not a file.";
+        QTest::newRow("folder") << "folder.orv"
+                                << "%1 is not a file.";
+        QTest::newRow("100 MB") << "large.orv"
+                                << "%1 is too large to read (104857600 bytes; at most 1048576).";
+        QTest::newRow("lines end in LF alone")
+            << "unix.orv"
+            << "'0 Sun 700000 1.9E30 0 0 0.03802969938425…' is not a valid floating point "
+               "value on line 1 of unix.orv: the file's lines end in LF alone, where a system "
+               "file's end in CR LF.";
+        QTest::newRow("a long line")
+            << "long.orv"
+            << "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…' is not a valid floating point value "
+               "on line 3 of long.orv.";
+        QTest::newRow("UTF-8 name code page 1251 cannot hold")
+            << "utf8.orv"
+            << QStringLiteral("The sun's name 'Sol ☉' on line 2 of utf8.orv holds the character "
+                              "'☉', which a system file in code page 1251 cannot hold.");
+        QTest::newRow("sun mass below 0")
+            << "negative.orv"
+            << "The sun's mass '-1.9E30' on line 4 of negative.orv lies outside 1E20 to 1E40 kg.";
+    }
+
+    void loadOfWhatIsNoSystemFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QDir dir(m_files.path());
+        QVERIFY(dir.mkpath(QStringLiteral("bad")));
+        const QString path = dir.filePath(QStringLiteral("bad/") + name);
+        const auto write = [&](const QByteArray &bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        const QByteArray tail = "0\r\n0.0380296993842535\r\n0.25\r\n8000000\r\n";
+        if (name == "pipe.orv") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        } else if (name == "folder.orv") {
+            QVERIFY(dir.mkpath(path));
+        } else if (name == "large.orv") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(100 * 1024 * 1024));
+        } else if (name == "unix.orv") {
+            write("0\nSun\n700000\n1.9E30\n0\n0\n0.0380296993842535\n0.25\n8000000\n");
+        } else if (name == "long.orv") {
+            write("0\r\nSun\r\n" + QByteArray(10 * 1000 * 1000 / 20, 'x') + "\r\n1.9E30\r\n0\r\n" + tail);
+        } else if (name == "utf8.orv") {
+            write("0\r\n" + QStringLiteral("Sol ☉").toUtf8() + "\r\n700000\r\n1.9E30\r\n0\r\n" + tail);
+        } else {
+            write("0\r\nSun\r\n700000\r\n-1.9E30\r\n0\r\n" + tail);
+        }
+        addPlanets(3);
+        const Snapshot before = snapshot();
+        const QImage scene = Form1->Scene.SceneBuffer.image().copy();
+        QElapsedTimer timer;
+        timer.start();
+        m_dialogs.paths = {path};
+        press(Form3->Image4);
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(m_dialogs.errors, QStringList{message.contains("%1") ? message.arg(path) : message});
+        QVERIFY(snapshot() == before);
+        QCOMPARE(Form1->Scene.SceneBuffer.image(), scene);
+        QCOMPARE(QDir::currentPath(), QDir(QStringLiteral(ORBIVEX_START_DIR)).absolutePath());
+        QVERIFY(Form3->isVisible());
+    }
+
+    // A pipe chosen in the Save dialog stays a pipe, and nothing waits for a reader.
+    void saveOntoAPipeChangesNothing()
+    {
+        const QString path = m_files.filePath(QStringLiteral("pipe to save.orv"));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        addPlanets(2);
+        m_dialogs.paths = {path};
+        press(Form3->Image3);
+        QCOMPARE(m_dialogs.errors, QStringList{path + QStringLiteral(" is not a file.")});
+        struct stat info {
+        };
+        QVERIFY(::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+        QVERIFY(!QDir(m_files.path()).entryList(QDir::Hidden | QDir::Files).join(' ').contains(".save-"));
     }
 
     void loadUnderTheOtherSeparator_data()

@@ -170,9 +170,12 @@ private slots:
         f.createPlanets(1);
         TPlanet &planet = *w.System.planet(1);
         planet.Radius = 40000.0L;
-        PlanetPlace(planet, w.System, w.TypeImages);
+        PlanetPlace(planet, w.System);
+        composeScene(w.Scene, w.System);
+        f.form->RedrawScreen();
+        f.form->Marking(1);
         const QImage scene = f.screen();
-        const QSize sprite = planet.Sprite.image().size();
+        const QSize sprite = w.Scene.Sprites.cached(1).image().size();
 
         f.press(w.Image10);
         for (int i = 0; i < 20; ++i) {
@@ -180,13 +183,13 @@ private slots:
             QCOMPARE(w.Edit6->text(), generalText(40000.0L + 1000.0L * (i + 1)));
         }
         QCOMPARE(planet.ScreenRadius, 15);
-        QCOMPARE(planet.Sprite.image().size(), sprite);
+        QCOMPARE(w.Scene.Sprites.cached(1).image().size(), sprite);
         QCOMPARE(f.screen(), scene);
 
         f.release(w.Image10);
         QVERIFY(f.shows(w.Image10, w.ButtonBitmaps[TForm1::RightArrow]));
         w.Timer2->tick();
-        QCOMPARE(planet.Sprite.image().size(), QSize(30, 30));
+        QCOMPARE(w.Scene.Sprites.cached(1).image().size(), QSize(30, 30));
         QCOMPARE(f.sceneToggled(1), f.composedScene());
         QVERIFY(f.screen() != scene);
     }
@@ -383,7 +386,7 @@ private slots:
         QCOMPARE(w.System.PlanetCount, 0);
         QVERIFY(w.Scene.SceneBuffer.isEmpty());
         QVERIFY(w.ButtonBitmaps[TForm1::QuitAsking].isEmpty());
-        QVERIFY(w.TypeImages.Earth.isEmpty());
+        QVERIFY(w.Scene.Types.forType(PlanetTypes::Earth)->isEmpty());
         QVERIFY(!w.Timer1->isEnabled() && !w.Timer2->isEnabled());
         w.Timer1->tick();
         w.Timer2->tick();

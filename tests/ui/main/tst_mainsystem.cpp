@@ -149,7 +149,7 @@ private slots:
             QCOMPARE(loaded[i].year, saved[i].year);
             QCOMPARE(loaded[i].angle, saved[i].angle);
         }
-        QVERIFY(w.System.planet(1)->Sprite.width() > 0);
+        QVERIFY(w.Scene.Sprites.cached(1).width() > 0);
 
         // Saved again, the loaded system gives the same file.
         const QString again = dir.filePath(QStringLiteral("again.orv"));

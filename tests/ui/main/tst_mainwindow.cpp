@@ -85,6 +85,69 @@ private slots:
         QCOMPARE(f.form->Image1->geometry(), f.form->rect());
     }
 
+    // Every control where the window's layout puts it, found by what it says it is; a larger
+    // (maximized) window leaves them all in place over the panel picture.
+    void controlsStandWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        const struct {
+            const char *name;
+            QRect geometry;
+        } rows[] = {
+            {"Planet type", {63, 12, 90, 28}},
+            {"Previous body", {246, 60, 35, 20}},
+            {"Next body", {286, 59, 35, 20}},
+            {"Mass down", {397, 60, 35, 20}},
+            {"Mass up", {438, 60, 35, 20}},
+            {"Speed down", {397, 92, 35, 20}},
+            {"Speed up", {437, 92, 35, 20}},
+            {"Radius down", {397, 126, 35, 20}},
+            {"Radius up", {437, 127, 35, 20}},
+            {"Orbit down (locked)", {246, 92, 35, 20}},
+            {"Orbit up (locked)", {287, 92, 35, 20}},
+            {"Year down (locked)", {246, 126, 35, 20}},
+            {"Year up (locked)", {286, 126, 35, 20}},
+            {"Proportions", {639, 58, 40, 40}},
+            {"Pause", {640, 107, 40, 40}},
+            {"Disk options", {718, 58, 40, 40}},
+            {"Quit", {718, 107, 40, 40}},
+            {"Planet system", {39, 201, 720, 348}},
+            {"Name", {180, 67, 62, 12}},
+            {"Orbit, km", {179, 99, 62, 12}},
+            {"Year, Earth years", {179, 133, 62, 12}},
+            {"Mass, kg", {332, 68, 63, 12}},
+            {"Speed, km/s", {332, 99, 63, 12}},
+            {"Radius, km", {332, 134, 63, 12}},
+            {"Clock, thousands of millions of years", {574, 58, 19, 15}},
+            {"Clock, millions of years", {574, 79, 19, 14}},
+            {"Clock, thousands of years", {574, 97, 19, 14}},
+            {"Clock, years", {574, 115, 19, 14}},
+            {"Clock, thousandths of a year", {574, 134, 19, 14}},
+            {"Active body", {40, 53, 102, 99}},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry;
+    }
+
+    void controlsStandWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QTemporaryDir empty;
+        MainWindowFixture f(empty.path());
+        for (const QSize size : {QSize(800, 581), QSize(1280, 1000)}) {
+            f.form->resize(size);
+            QList<QWidget *> found;
+            for (QWidget *child : f.form->findChildren<QWidget *>())
+                if (child->accessibleName() == name)
+                    found << child;
+            QCOMPARE(found.size(), 1);
+            QCOMPARE(found.front()->geometry(), geometry);
+            QVERIFY(found.front()->isVisible());
+        }
+    }
+
     void controlsSayWhatTheyDo_data()
     {
         QTest::addColumn<int>("control");
@@ -157,8 +220,8 @@ private slots:
 
         QImage magenta(50, 50, QImage::Format_RGB32);
         magenta.fill(Magenta);
-        QCOMPARE(w.TypeImages.Earth.image(), magenta);
-        QCOMPARE(w.TypeImages.Saturn.image(), magenta);
+        QCOMPARE(w.Scene.Types.forType(PlanetTypes::Earth)->image(), magenta);
+        QCOMPARE(w.Scene.Types.forType(PlanetTypes::Saturn)->image(), magenta);
         QCOMPARE(w.ButtonBitmaps[TForm1::QuitRest].image().size(), QSize(75, 81));
         QCOMPARE(w.Scene.SpaceImage.image().size(), QSize(720, 348));
         QCOMPARE(w.Scene.SunFrames[8].image().size(), QSize(70, 70));
@@ -209,6 +272,73 @@ private slots:
         // The marker has moved from the sun to the new planet.
         QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
         QCOMPARE(f.sceneToggled(1), f.composedScene());
+    }
+
+    // A planet whose type is none of the five (from a hand-written file) keeps the clip of
+    // the body shown before it.
+    void unknownTypeKeepsThePreviousClip()
+    {
+        REQUIRE_ASSETS();
+        MainWindowFixture f;
+        TForm1 &w = *f.form;
+        f.createPlanets(3);
+        w.System.planet(1)->PlanetType = PlanetTypes::Mars;
+        w.System.planet(2)->PlanetType = QStringLiteral("Комета");
+        w.System.planet(3)->PlanetType = PlanetTypes::Saturn;
+        const QStringList expected = {
+            // from planet 3 back to the sun, then forward again
+            clipOf(PlanetTypes::Saturn), clipOf(PlanetTypes::Saturn), clipOf(PlanetTypes::Mars),
+            QStringLiteral("Movie\\Sun.avi"), clipOf(PlanetTypes::Mars),
+            clipOf(PlanetTypes::Mars), clipOf(PlanetTypes::Saturn)};
+        QStringList seen;
+        w.FillPanel();
+        seen << w.Animate1->clip();
+        for (int i = 0; i < 3; ++i) {
+            f.click(w.Image3);
+            seen << w.Animate1->clip();
+        }
+        for (int i = 0; i < 3; ++i) {
+            f.click(w.Image4);
+            seen << w.Animate1->clip();
+        }
+        QCOMPARE(seen, expected);
+        QVERIFY(w.Animate1->isActive());
+        // From the sun straight onto the unknown type: the sun's clip stays.
+        w.System.ActivePlanet = 0;
+        w.FillPanel();
+        w.System.ActivePlanet = 2;
+        w.FillPanel();
+        QCOMPARE(w.Animate1->clip(), QStringLiteral("Movie\\Sun.avi"));
+    }
+
+    // A creation that fails adds nothing: the body before stays active with its marker, and
+    // the system saves to a file that loads again.
+    void aFailedCreationAddsNothing()
+    {
+        REQUIRE_ASSETS();
+        QTemporaryDir dir;
+        MainWindowFixture f;
+        TForm1 &w = *f.form;
+        f.createPlanets(1);
+        const QImage scene = f.screen();
+        // A scale past every limit, set directly, makes placing the new planet overflow.
+        w.System.OrbitScale = 1e37L;
+        f.dialogs.answers = {true};
+        f.click(w.Image4);
+        QCOMPARE(f.dialogs.errors, QStringList{"Floating point overflow."});
+        QCOMPARE(w.System.PlanetCount, 1);
+        QCOMPARE(w.System.ActivePlanet, 1);
+        QVERIFY(!w.System.planet(2));
+        QCOMPARE(f.screen(), scene);
+        QCOMPARE(f.sceneToggled(1), f.composedScene());
+
+        w.System.OrbitScale = 315.0L / 8283.0L;
+        const QString path = dir.filePath(QStringLiteral("after.orv"));
+        w.SaveSystem(path);
+        w.LoadSystem(path);
+        QCOMPARE(f.dialogs.errors.size(), 1);
+        QCOMPARE(w.System.PlanetCount, 1);
+        QCOMPARE(w.System.ActivePlanet, 1);
     }
 
     void selectionWalksThePlanets()
@@ -284,7 +414,7 @@ private slots:
         f.createPlanets(1);
         TPlanet &planet = *w.System.planet(1);
         planet.PlanetType = PlanetTypes::Earth;
-        const QSize spriteSize = planet.Sprite.image().size();
+        const QSize spriteSize = w.Scene.Sprites.cached(1).image().size();
 
         const QStringList expected = {PlanetTypes::Mars, PlanetTypes::Mercury, PlanetTypes::Pluto,
                                       PlanetTypes::Saturn, PlanetTypes::Earth};
@@ -293,11 +423,11 @@ private slots:
             QCOMPARE(planet.PlanetType, type);
             QCOMPARE(w.Animate1->clip(), clipOf(type));
             QVERIFY(w.Animate1->isActive());
-            QCOMPARE(planet.Sprite.image().size(), spriteSize);
+            QCOMPARE(w.Scene.Sprites.cached(1).image().size(), spriteSize);
             Bitmap painted(spriteSize.width(), spriteSize.height());
             painted.canvas().copyRect(Rect{0, 0, spriteSize.width(), spriteSize.height()},
-                                      *w.TypeImages.forType(type), Rect{0, 0, 50, 50});
-            QCOMPARE(planet.Sprite.image(), painted.image());
+                                      *w.Scene.Types.forType(type), Rect{0, 0, 50, 50});
+            QCOMPARE(w.Scene.Sprites.cached(1).image(), painted.image());
             QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
         }
         // Laid over the scene as it was: the marker round the planet is still there.

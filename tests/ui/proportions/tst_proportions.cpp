@@ -80,7 +80,7 @@ private:
 
     TPlanet &addActivePlanet()
     {
-        TPlanet *planet = AppendNewPlanet(system(), Form1->TypeImages);
+        TPlanet *planet = AppendNewPlanet(system());
         system().ActivePlanet = system().PlanetCount;
         composeScene(Form1->Scene, system());
         Form1->Marking(system().ActivePlanet);
@@ -185,7 +185,7 @@ private slots:
         system().RadiusScale = Extended(radiusScale);
         Form2->RedrawForm();
 
-        const QImage &earth = Form1->TypeImages.Earth.image();
+        const QImage &earth = Form1->Scene.Types.forType(PlanetTypes::Earth)->image();
         const QImage &preview = Form2->Preview.image();
         QCOMPARE(preview.size(), QSize(45, 45));
         const int side = right - left;
@@ -340,7 +340,7 @@ private slots:
         QTest::mouseRelease(Form2->Image2, Qt::LeftButton);
         Form2->Timer1->tick();
         QCOMPARE(planet.ScreenRadius, screenRadiusRule(system().RadiusScale, planet.Radius));
-        QCOMPARE(planet.Sprite.width(), 2 * planet.ScreenRadius);
+        QCOMPARE(Form1->Scene.Sprites.cached(1).width(), 2 * planet.ScreenRadius);
         QVERIFY(Form1->Scene.SceneBuffer.image() != scene);
     }
 
@@ -424,7 +424,7 @@ private slots:
         Form2->Timer1->tick();
         QVERIFY(Form1->Scene.SceneBuffer.image() != scene);
         const int r = planet.ScreenRadius;
-        const QRgb centre = planet.Sprite.image().pixel(r, r);
+        const QRgb centre = Form1->Scene.Sprites.cached(system().ActivePlanet).image().pixel(r, r);
         if (centre != Magenta &&
             Form1->Scene.SceneBuffer.image().rect().contains(planet.X, planet.Y))
             QCOMPARE(Form1->Scene.SceneBuffer.image().pixel(planet.X, planet.Y), centre);
@@ -521,6 +521,70 @@ private slots:
         const TPlanet &planet = addActivePlanet();
         Form2->show();
         QCOMPARE(Form2->Edit4->text(), Proportions::angleText(planet.Angle));
+    }
+
+    // A running frame tick writes the active planet's angle, in degrees, into the angle field
+    // while this window is shown; for the sun, or with the window hidden, the field keeps
+    // whatever it held.
+    void frameTickWritesTheActiveAngle_data()
+    {
+        QTest::addColumn<bool>("planetActive");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("text"); // empty: the field keeps its text
+        QTest::newRow("planet, shown") << true << true << "85.94";
+        QTest::newRow("sun, shown") << false << true << QString();
+        QTest::newRow("planet, hidden") << true << false << QString();
+    }
+
+    void frameTickWritesTheActiveAngle()
+    {
+        QFETCH(bool, planetActive);
+        QFETCH(bool, shown);
+        QFETCH(QString, text);
+        TPlanet &planet = addActivePlanet();
+        planet.Angle = 1.5L;
+        planet.AngleStep = 0.0L; // the angle the tick leaves is 1.5 rad
+        if (!planetActive)
+            system().ActivePlanet = 0;
+        if (shown)
+            Form2->show();
+        const QString kept = QStringLiteral("kept");
+        Form2->Edit4->setText(kept);
+        system().Paused = false;
+        Form1->Timer1Timer();
+        QCOMPARE(Form2->Edit4->text(), text.isEmpty() ? kept : text);
+        // Paused, the tick does nothing at all.
+        system().Paused = true;
+        Form2->Edit4->setText(kept);
+        Form1->Timer1Timer();
+        QCOMPARE(Form2->Edit4->text(), kept);
+        Form2->hide();
+    }
+
+    // The panel writes the active planet's angle into this window's field, shown or not.
+    void panelWritesTheAngle_data()
+    {
+        QTest::addColumn<Extended>("angle");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0.0L << "0.00";
+        QTest::newRow("pi/2") << Pi / 2 << "90.00";
+        QTest::newRow("1.5 rad") << 1.5L << "85.94";
+        QTest::newRow("0.001 rad") << 0.001L << "0.06";
+        QTest::newRow("-1 degree") << -Pi / 180 << "-1.00";
+    }
+
+    void panelWritesTheAngle()
+    {
+        QFETCH(Extended, angle);
+        QFETCH(QString, text);
+        TPlanet &planet = addActivePlanet();
+        planet.Angle = angle;
+        Form2->Edit4->setText(QStringLiteral("kept"));
+        Form1->FillPanel();
+        QCOMPARE(Form2->Edit4->text(), text);
+        system().ActivePlanet = 0;
+        Form1->FillPanel();
+        QCOMPARE(Form2->Edit4->text(), QStringLiteral("угла нету"));
     }
 
     // The main window's proportions button shows and hides the window; closing the window
