@@ -26,7 +26,9 @@ std::optional<QString> UserDialogs::saveFileName(const FileDialogOptions &option
     FileDialogOptions shown = options;
     for (;;) {
         const std::optional<QString> path = chooseSaveFileName(shown);
-        if (!path || !shown.askBeforeReplacing || !QFileInfo::exists(*path) ||
+        // Only a file can be replaced; a save onto anything else (a pipe, a device) is
+        // refused by the writer, which says why.
+        if (!path || !shown.askBeforeReplacing || !QFileInfo(*path).isFile() ||
             confirmReplace(replaceQuestion(*path)))
             return path;
         const QFileInfo refused(*path);

@@ -14,7 +14,8 @@ struct FileDialogOptions {
     QString initialName;
     bool hideReadOnly = true;   // no read-only check box (Qt's dialogs never show one)
     bool pathMustExist = false; // the chosen file's folder must exist
-    // A save dialog asks before an existing file is replaced; No shows the dialog again.
+    // A save dialog asks before an existing file is replaced (a name of something else, a
+    // pipe or a device, goes to the writer, which refuses it); No shows the dialog again.
     bool askBeforeReplacing = true;
     // Open dialogs accept names of files that do not exist; the caller reports them.
 };
