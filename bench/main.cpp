@@ -15,7 +15,7 @@
 #include "render/scene.h"
 #include "render/sprites.h"
 #include "sim/frametick.h"
-#include "ui/main/tform1.h"
+#include "ui/main/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,10 +76,12 @@ int main(int argc, char **argv)
     setCurrentDir(startDir);
     ScriptedDialogs dialogs;
     UserDialogs::setInstance(&dialogs);
-    auto form = std::make_unique<TForm1>();
-    form->Timer1->setEnabled(false);
-    form->Timer2->setEnabled(false);
+    auto form = std::make_unique<MainWindow>();
+    Timer *frameTimer = form->findChild<Timer *>(QStringLiteral("frameTimer"));
+    frameTimer->setEnabled(false);
+    form->findChild<Timer *>(QStringLiteral("heldTimer"))->setEnabled(false);
     form->create();
+    PlanetSystem &system = form->system();
     form->show();
     QCoreApplication::processEvents();
 
@@ -99,7 +101,7 @@ int main(int argc, char **argv)
     table.setBaseline(copyNs);
     table.add("plain copy (1,002,240 B)", copyNs);
 
-    SceneBitmaps &scene = form->Scene;
+    SceneBitmaps &scene = system.scene();
     for (int count : {0, 10, 50}) {
         const auto state = systemOf(loaded, count);
         const double ns = time([&] { composeScene(scene, *state); });
@@ -119,14 +121,14 @@ int main(int argc, char **argv)
                   }));
     }
 
-    form->LoadSystem(crowded);
-    form->System.Paused = false;
-    table.add("frame tick 50 planets", time([&] { form->Timer1Timer(); }), TickTarget);
+    system.load(crowded);
+    system.state().Paused = false;
+    table.add("frame tick 50 planets", time([&] { frameTimer->tick(); }), TickTarget);
     table.add("frame tick 50 + paint", time([&] {
-                  form->Timer1Timer();
+                  frameTimer->tick();
                   QCoreApplication::processEvents();
               }));
-    form->System.Paused = true;
+    system.state().Paused = true;
 
     Bitmap backdrop;
     table.add("GenerateBackdrop", time([&] {
@@ -134,21 +136,21 @@ int main(int argc, char **argv)
                   GenerateBackdrop(backdrop);
               }));
 
-    TPlanet &planet = *form->System.planet(MaxPlanets);
+    TPlanet &planet = *system.state().planet(MaxPlanets);
     // Placing a planet and drawing its sprite, as a new planet is placed and then drawn.
     Bitmap sprite;
     table.add("PlanetPlace + DrawSprite", time([&] {
-                  PlanetPlace(planet, form->System);
+                  PlanetPlace(planet, system.state());
                   DrawSprite(sprite, 2 * planet.ScreenRadius,
-                             form->Scene.Types.forType(planet.PlanetType));
+                             system.scene().Types.forType(planet.PlanetType));
               }));
 
     QTemporaryDir temp;
     const QString file = temp.filePath(QStringLiteral("bench.orv"));
-    table.add("SaveSystemFile 50 planets", time([&] { SaveSystemFile(form->System, file); }));
+    table.add("SaveSystemFile 50 planets", time([&] { SaveSystemFile(system.state(), file); }));
     table.add("ReadSystemFile 50 planets", time([&] { keep(ReadSystemFile(file).Planets.data()); }),
               0.0, LoadTargetNs);
-    table.add("TForm1::LoadSystem 50 planets", time([&] { form->LoadSystem(file); }));
+    table.add("PlanetSystem::load 50 planets", time([&] { system.load(file); }));
 
     const int missed = table.print();
     form.reset();

@@ -1,18 +1,18 @@
 #include "app/commandline.h"
 #include "app/startdir.h"
-#include "ui/splash/tform4.h"
-#include "ui/help/tform5.h"
-#include "ui/diskoptions/tform3.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/application.h"
-#include "ui/main/tform1.h"
-#include "ui/proportions/tform2.h"
+#include "ui/diskoptions/diskoptionswindow.h"
+#include "ui/help/helpwindow.h"
+#include "ui/main/mainwindow.h"
+#include "ui/proportions/proportionswindow.h"
+#include "ui/splash/splashwindow.h"
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
 // The program's entry: the five windows in their order (the first, the main window, owns the
-// planet system and the others reach it through Form1), the splash window, then the event loop.
+// planet system and hands it to the others), the splash window, then the event loop.
 // The command line is answered first, before anything needs a display.
 int main(int argc, char **argv)
 {
@@ -27,26 +27,22 @@ int main(int argc, char **argv)
     if (!icon.isNull())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
-    Form1 = new TForm1;
-    Form1->create();
-    Form2 = new TForm2;
-    Form2->create();
-    Form3 = new TForm3;
-    Form3->create();
-    Form4 = new TForm4;
-    Form4->create();
-    Form5 = new TForm5;
-    Form5->create();
+    MainWindow mainWindow;
+    mainWindow.create();
+    ProportionsWindow proportions(mainWindow.system());
+    proportions.create();
+    DiskOptionsWindow diskOptions(mainWindow.system());
+    diskOptions.create();
+    SplashWindow splash;
+    splash.create();
+    HelpWindow help;
+    help.create();
+    mainWindow.setProportionsWindow(&proportions);
+    mainWindow.setDiskOptionsWindow(&diskOptions);
+    diskOptions.setHelpWindow(&help);
 
-    Form4->showModal();
-    Form1->showMaximized();
+    splash.showModal();
+    mainWindow.showMaximized();
     const int code = app.run();
-
-    // Each window clears its program-wide reference when it goes.
-    delete Form5;
-    delete Form4;
-    delete Form3;
-    delete Form2;
-    delete Form1;
     return code;
 }

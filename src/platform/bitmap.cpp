@@ -1,4 +1,5 @@
 #include "platform/bitmap.h"
+#include "platform/imagecopy.h"
 
 #include "platform/assetpath.h"
 #include "platform/exceptions.h"
@@ -402,29 +403,5 @@ void Bitmap::loadFromFile(const QString &name)
 
 void Bitmap::assign(const Bitmap &other)
 {
-    const QImage &from = other.m_image;
-    if (from.isNull()) {
-        release();
-        return;
-    }
-    if (from.format() != QImage::Format_RGB32) {
-        m_image = from.convertToFormat(QImage::Format_RGB32);
-        return;
-    }
-    if (from.size() != m_image.size() || m_image.format() != QImage::Format_RGB32) {
-        m_image = from.copy();
-        return;
-    }
-    // bits() detaches only if someone took a shallow copy of our picture; normally the
-    // rows go straight into the buffer we already own.
-    uchar *out = m_image.bits();
-    const qsizetype outStride = m_image.bytesPerLine();
-    const qsizetype inStride = from.bytesPerLine();
-    const std::size_t rowBytes = sizeof(QRgb) * std::size_t(from.width());
-    if (outStride == inStride) {
-        std::memcpy(out, from.constBits(), std::size_t(inStride) * from.height());
-        return;
-    }
-    for (int y = 0; y < from.height(); ++y)
-        std::memcpy(out + outStride * y, from.constScanLine(y), rowBytes);
+    copyImage(m_image, other.m_image);
 }

@@ -330,3 +330,39 @@ void BrightMarker::toggle(Bitmap &scene, const SystemState &state, int index)
     for (std::size_t i = position; i < m_marks.size(); ++i)
         draw(scene, m_marks[i]);
 }
+
+void composeView(SceneBitmaps &scene, const SystemState &state, SceneView &view)
+{
+    const ViewOptions &options = view.options;
+    if (!options.orbitPaths && !options.nameLabels) {
+        composeScene(scene, state);
+        return;
+    }
+    constexpr Rect WholeScene{0, 0, 720, 348};
+    if (options.orbitPaths) {
+        // The paths go between the backdrop and the sun: the backdrop first, without the sun.
+        beginScene(scene, 0);
+        drawOrbitPaths(scene.SceneBuffer, state, WholeScene);
+        const int frame = state.SunFrame;
+        if (frame >= 1 && frame < int(scene.SunFrames.size())) {
+            Canvas &canvas = scene.SceneBuffer.canvas();
+            canvas.transparentCopy(SunRect, scene.SunFrames[std::size_t(frame)],
+                                   Rect{0, 0, SunRect.width(), SunRect.height()}, SunKeyColour);
+        }
+        for (int i = 1; i <= state.PlanetCount; ++i)
+            if (const TPlanet *planet = state.planet(i))
+                addSprite(scene, i, *planet);
+    } else {
+        composeScene(scene, state);
+    }
+    if (options.nameLabels)
+        view.labels.draw(scene.SceneBuffer, state, WholeScene);
+}
+
+void toggleViewMarker(Bitmap &scene, const SystemState &state, int index, SceneView &view)
+{
+    if (view.options.brightMarker)
+        view.brightMarker.toggle(scene, state, index);
+    else
+        toggleMarker(scene, state, index);
+}

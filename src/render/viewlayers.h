@@ -3,6 +3,7 @@
 #include "model/systemstate.h"
 #include "model/tplanet.h"
 #include "platform/bitmap.h"
+#include "render/scenebitmaps.h"
 
 #include <QImage>
 #include <QString>
@@ -111,3 +112,23 @@ private:
 
     std::vector<Mark> m_marks; // in the order drawn
 };
+
+// ---- The scene with its view ---------------------------------------------------------------
+
+// The options the user chose for the view and what its layers keep between frames.
+struct SceneView {
+    ViewOptions options;
+    NameLabels labels;
+    BrightMarker brightMarker;
+};
+
+// The scene as composeScene draws it, with the layers the view has on: the orbit paths right
+// above the backdrop (under the sun and every sprite), the name labels above the sprites.
+// With every option off it is composeScene itself, pixel for pixel. Allocates nothing once
+// every label's picture is made.
+void composeView(SceneBitmaps &scene, const SystemState &state, SceneView &view);
+
+// Toggles the selection marker of body `index` as the view shows it: the bright marker when
+// that option is on, the inverting marker (toggleMarker) otherwise. The window draws and
+// removes a marker with the same option; a change of the option composes the scene afresh.
+void toggleViewMarker(Bitmap &scene, const SystemState &state, int index, SceneView &view);

@@ -4,6 +4,7 @@
 #include "model/rules.h"
 #include "render/scene.h"
 #include "render/viewlayers.h"
+#include "renderfixtures.h"
 
 #include <QtTest>
 
@@ -65,6 +66,22 @@ Rect widened(const Rect &r, int by)
 int brightness(QRgb p)
 {
     return qRed(p) + qGreen(p) + qBlue(p);
+}
+
+// A scene of a noisy sky with sun frames that are yellow in their right half (black, the
+// sun's transparent colour, in the left) and the fixture's type pictures.
+SceneBitmaps sceneBitmaps()
+{
+    SceneBitmaps scene;
+    scene.Backdrop = noisySky();
+    scene.SceneBuffer = Bitmap(720, 348);
+    for (int k = 1; k <= 8; ++k) {
+        scene.SunFrames[std::size_t(k)] = Bitmap(70, 70);
+        scene.SunFrames[std::size_t(k)].canvas().brush.color = rgb(250, 200, 0);
+        scene.SunFrames[std::size_t(k)].canvas().fillRect(Rect{35, 0, 70, 70});
+    }
+    scene.Types = fixtures::typePictures();
+    return scene;
 }
 
 } // namespace
@@ -328,6 +345,127 @@ private slots:
                 QCOMPARE(differingPixels(scene, composed) == 0, time == 1);
             }
         }
+    }
+    // With every option off the view is the scene as composeScene draws it, pixel for pixel;
+    // the bright marker option alone changes nothing but the marker.
+    void composedViewWithOptionsOffIsTheScene_data()
+    {
+        QTest::addColumn<bool>("brightMarker");
+        QTest::newRow("every option off") << false;
+        QTest::newRow("bright marker only") << true;
+    }
+    void composedViewWithOptionsOffIsTheScene()
+    {
+        QFETCH(bool, brightMarker);
+        SystemState state;
+        addPlanet(state, 60, 0.5L, 5);
+        addPlanet(state, 150, 2.5L, 9);
+        SceneBitmaps plain = sceneBitmaps(), viewed = sceneBitmaps();
+        composeScene(plain, state);
+        SceneView view;
+        view.options.brightMarker = brightMarker;
+        viewed.SceneBuffer.canvas().brush.color = rgb(1, 2, 3);
+        viewed.SceneBuffer.canvas().fillRect(WholeScene); // an old frame
+        composeView(viewed, state, view);
+        QCOMPARE(differingPixels(viewed.SceneBuffer, plain.SceneBuffer), 0);
+    }
+
+    // Paths lie under the sun and the sprites, labels over them; where neither lies, the
+    // view is the plain scene. Turned off again, each layer is gone.
+    void composedViewLayersTheOptions_data()
+    {
+        QTest::addColumn<bool>("paths");
+        QTest::addColumn<bool>("labels");
+        QTest::newRow("orbit paths") << true << false;
+        QTest::newRow("name labels") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void composedViewLayersTheOptions()
+    {
+        QFETCH(bool, paths);
+        QFETCH(bool, labels);
+        SystemState state;
+        // Planet 2's orbit lies inside the sun's square, half of it under the sun's picture.
+        addPlanet(state, 100, 0.0L, 4, QStringLiteral("ПЕРВАЯ"));
+        TPlanet &second = addPlanet(state, -10, 1.0L, 8, QStringLiteral("ВТОРАЯ"));
+        SceneBitmaps plain = sceneBitmaps(), viewed = sceneBitmaps();
+        composeScene(plain, state);
+        SceneView view;
+        view.options.orbitPaths = paths;
+        view.options.nameLabels = labels;
+        composeView(viewed, state, view);
+
+        // Where the layers may show: the orbits' rings and the labels' places.
+        Bitmap onlyLayers = plain.Backdrop;
+        drawOrbitPaths(onlyLayers, state, WholeScene);
+        QVector<Rect> labelPlaces;
+        for (int i = 1; i <= 2; ++i)
+            labelPlaces.push_back(view.labels.place(i, *state.planet(i)));
+        const auto inLabel = [&](int x, int y) {
+            for (const Rect &r : labelPlaces)
+                if (x >= r.left && x < r.right && y >= r.top && y < r.bottom)
+                    return true;
+            return false;
+        };
+        int pathPixels = 0, labelPixels = 0;
+        for (int y = 0; y < 348; ++y)
+            for (int x = 0; x < 720; ++x) {
+                const QRgb got = viewed.SceneBuffer.image().pixel(x, y);
+                const QRgb was = plain.SceneBuffer.image().pixel(x, y);
+                if (got == was)
+                    continue;
+                const bool onPath = onlyLayers.image().pixel(x, y) != plain.Backdrop.image().pixel(x, y);
+                const bool onLabel = inLabel(x, y);
+                QVERIFY2((paths && onPath) || (labels && onLabel),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                // A path never shows over the sun's picture or a sprite's own pixels.
+                if (!onLabel) {
+                    QCOMPARE(was, plain.Backdrop.image().pixel(x, y));
+                    ++pathPixels;
+                } else {
+                    ++labelPixels;
+                }
+            }
+        QCOMPARE(pathPixels > 100, paths);
+        QCOMPARE(labelPixels > 20, labels);
+        // The sun's yellow half and planet 2's sprite centre are as in the plain scene.
+        QCOMPARE(viewed.SceneBuffer.image().pixel(380, 174), plain.SceneBuffer.image().pixel(380, 174));
+        QCOMPARE(viewed.SceneBuffer.image().pixel(second.X, second.Y),
+                 plain.SceneBuffer.image().pixel(second.X, second.Y));
+
+        // Every option off again: the plain scene.
+        view.options = ViewOptions();
+        composeView(viewed, state, view);
+        QCOMPARE(differingPixels(viewed.SceneBuffer, plain.SceneBuffer), 0);
+    }
+
+    // The marker the view draws: the bright one with its option, else the inverting one;
+    // either, toggled twice over a composed view with paths and labels, leaves it exact.
+    void viewMarkerFollowsTheOption_data()
+    {
+        QTest::addColumn<bool>("bright");
+        QTest::newRow("inverting marker") << false;
+        QTest::newRow("bright marker") << true;
+    }
+    void viewMarkerFollowsTheOption()
+    {
+        QFETCH(bool, bright);
+        SystemState state;
+        addPlanet(state, 60, 0.5L, 5, QStringLiteral("ПЕРВАЯ"));
+        addPlanet(state, 150, 2.5L, 9, QStringLiteral("ВТОРАЯ"));
+        state.ActivePlanet = 2;
+        SceneBitmaps scene = sceneBitmaps();
+        SceneView view;
+        view.options = ViewOptions{true, true, bright};
+        composeView(scene, state, view);
+        const Bitmap composed = scene.SceneBuffer;
+        toggleViewMarker(scene.SceneBuffer, state, 2, view);
+        const Rect ring = BrightMarker::outerEdge(markerRect(state, 2));
+        const QRgb corner = scene.SceneBuffer.image().pixel(ring.left + 1, ring.top + 1);
+        QCOMPARE(corner == BrightMarker::Band, bright);
+        QVERIFY(differingPixels(scene.SceneBuffer, composed) > 0);
+        toggleViewMarker(scene.SceneBuffer, state, 2, view);
+        QCOMPARE(differingPixels(scene.SceneBuffer, composed), 0);
     }
 };
 

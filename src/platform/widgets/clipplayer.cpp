@@ -1,4 +1,5 @@
 #include "platform/widgets/clipplayer.h"
+#include "platform/widgets/form.h"
 #include "platform/assetpath.h"
 #include "platform/exceptions.h"
 #include <QPainter>
@@ -66,5 +67,5 @@ void ClipPlayer::paintEvent(QPaintEvent *)
     if (frame.isNull())
         painter.fillRect(rect(), QColor::fromRgb(m_background));
     else
-        painter.drawImage(rect(), frame);
+        m_scaled.draw(painter, rect(), frame, Form::scaleOf(this));
 }

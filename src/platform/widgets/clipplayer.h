@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/avireader.h"
+#include "platform/widgets/scaledpicture.h"
 #include <QImage>
 #include <QRgb>
 #include <QString>
@@ -50,4 +51,5 @@ private:
     bool m_active = false;
     QRgb m_background;
     QTimer m_timer;
+    ScaledPicture m_scaled;
 };

@@ -1,11 +1,15 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/imagebutton.h"
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
+#include <cmath>
 
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -37,10 +41,112 @@ QString Form::caption() const
 
 void Form::setClientSize(int width, int height)
 {
+    m_contentSize = QSize(width, height);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(width, height);
+    if (m_scaling == Scaling::Fixed)
+        resize(int(std::lround(width * m_fixedScale)), int(std::lround(height * m_fixedScale)));
+    else
+        resize(width, height);
     applyFixedSize();
+    applyScale();
+}
+
+void Form::setScaling(Scaling scaling)
+{
+    if (scaling == m_scaling)
+        return;
+    const bool wasFixed = m_scaling == Scaling::Fixed;
+    m_scaling = scaling;
+    // A fixed scale sizes the window; the other modes take the window as it is.
+    if ((wasFixed || scaling == Scaling::Fixed) && m_contentSize.isValid())
+        setClientSize(m_contentSize.width(), m_contentSize.height());
+    else
+        applyScale();
+}
+
+void Form::setContentScale(double scale)
+{
+    m_fixedScale = std::max(scale, 0.1);
+    if (m_scaling == Scaling::Fixed && m_contentSize.isValid())
+        setClientSize(m_contentSize.width(), m_contentSize.height());
+}
+
+QRect Form::contentRect() const
+{
+    return toClient(QRect(QPoint(0, 0), m_contentSize));
+}
+
+QRect Form::toClient(const QRect &laidOut) const
+{
+    if (m_scaling == Scaling::None)
+        return laidOut;
+    const auto scaled = [this](int v) { return int(std::lround(v * m_scale)); };
+    const int left = scaled(laidOut.x()), top = scaled(laidOut.y());
+    const int right = scaled(laidOut.x() + laidOut.width());
+    const int bottom = scaled(laidOut.y() + laidOut.height());
+    return QRect(m_origin.x() + left, m_origin.y() + top, right - left, bottom - top);
+}
+
+double Form::scaleOf(const QWidget *control)
+{
+    for (const QWidget *w = control; w; w = w->parentWidget())
+        if (const auto *form = qobject_cast<const Form *>(w))
+            return form->m_scale;
+    return 1.0;
+}
+
+void Form::applyScale()
+{
+    double scale = 1.0;
+    QPoint origin;
+    if (m_scaling == Scaling::Fixed) {
+        scale = m_fixedScale;
+    } else if (m_scaling == Scaling::FitWindow && !m_contentSize.isEmpty() && !size().isEmpty()) {
+        scale = std::max(0.1, std::min(double(width()) / m_contentSize.width(),
+                                       double(height()) / m_contentSize.height()));
+        origin = QPoint((width() - int(std::lround(m_contentSize.width() * scale))) / 2,
+                        (height() - int(std::lround(m_contentSize.height() * scale))) / 2);
+    }
+    const bool changed = scale != m_scale || origin != m_origin;
+    m_scale = scale;
+    m_origin = origin;
+    for (Placed &placed : m_placed) {
+        QWidget *control = placed.control;
+        if (!control)
+            continue;
+        // Unscaled, a window background covers the whole client area, as it always has.
+        const auto *button = qobject_cast<const ImageButton *>(control);
+        if (button && button->isFill() && m_scaling == Scaling::None)
+            control->setGeometry(rect());
+        else
+            control->setGeometry(toClient(placed.laidOut));
+        if (m_scale != 1.0 && !placed.font && control->testAttribute(Qt::WA_SetFont))
+            placed.font = control->font();
+        if (placed.font) {
+            QFont font = *placed.font;
+            if (font.pixelSize() > 0)
+                font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * m_scale))));
+            else if (font.pointSizeF() > 0)
+                font.setPointSizeF(font.pointSizeF() * m_scale);
+            control->setFont(font);
+            if (m_scale == 1.0)
+                placed.font.reset();
+        }
+    }
+    if (changed) {
+        for (Placed &placed : m_placed)
+            if (placed.control)
+                placed.control->update();
+        contentScaleChanged();
+    }
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_scaling == Scaling::FitWindow)
+        applyScale();
 }
 
 void Form::moveTo(int x, int y)
@@ -161,7 +267,8 @@ void Form::setModalResult(int result)
 void Form::placeControl(QWidget *control, int x, int y, int width, int height)
 {
     control->setParent(this);
-    control->setGeometry(x, y, width, height);
+    m_placed.push_back(Placed{control, QRect(x, y, width, height), std::nullopt});
+    control->setGeometry(toClient(QRect(x, y, width, height)));
     control->show();
 }
 
@@ -183,6 +290,7 @@ void Form::closeEvent(QCloseEvent *event)
 {
     Application::guard([this] { FormClose(); });
     event->accept();
+    emit closed();
     if (Application::mainForm() == this)
         Application::terminate();
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QFont>
+#include <QPointer>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 class QEventLoop;
 
@@ -56,13 +61,42 @@ public:
     // Centring happens here, before the window appears.
     void setVisible(bool visible) override;
 
+signals:
+    // The form has closed (after FormClose): another window may show it.
+    void closed();
+
+public:
+
     // Makes control a child of the client area at (x, y) with the given size and returns it,
     // so a window can write: Image3 = place(new ImageButton, 246, 60, 35, 20);
+    // The place is one of the layout: drawn at a scale, the control lies at toClient of it.
     template<class Control> Control *place(Control *control, int x, int y, int width, int height)
     {
         placeControl(control, x, y, width, height);
         return control;
     }
+
+    // Drawing the window's content at a scale. The content is the client area as laid out
+    // (setClientSize and place()); drawn at a scale, every control lies and draws at the
+    // scaled place of its layout, its font scaled alike, so a mouse click or a key reaches the
+    // control drawn under it at any scale, and the form's colour lies round the content.
+    enum class Scaling {
+        None,      // the layout at its own size at the top-left, as laid out (the default)
+        FitWindow, // the largest scale at which the content fits the client area, centred
+        Fixed      // the scale given by setContentScale; the client area is the scaled content
+    };
+    void setScaling(Scaling scaling);
+    Scaling scaling() const { return m_scaling; }
+    // The scale of a Fixed form (the client area follows it); ignored in the other modes.
+    void setContentScale(double scale);
+    double contentScale() const { return m_scale; }
+    // The client area as laid out, and where it lies, scaled, in the client area now.
+    QSize contentSize() const { return m_contentSize; }
+    QRect contentRect() const;
+    // A rectangle of the layout in client coordinates: scaled and moved to the content.
+    QRect toClient(const QRect &laidOut) const;
+    // The scale the content of the form holding `control` is drawn at; 1 outside a form.
+    static double scaleOf(const QWidget *control);
 
 protected:
     // Handlers for the window classes; the defaults do nothing.
@@ -70,6 +104,11 @@ protected:
     virtual void FormShow() {}  // each time the form becomes visible
     virtual void FormClose() {} // when the form closes (it is hidden afterwards)
 
+    // Called after the content's scale or place has changed (the window may redraw pictures
+    // that depend on them); the default does nothing.
+    virtual void contentScaleChanged() {}
+
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -78,6 +117,20 @@ private:
     void placeControl(QWidget *control, int x, int y, int width, int height);
     void applyWindowFlags();
     void applyFixedSize();
+
+    void applyScale();
+
+    struct Placed {
+        QPointer<QWidget> control;
+        QRect laidOut;
+        std::optional<QFont> font; // its own font as laid out, kept while it is scaled
+    };
+    std::vector<Placed> m_placed;
+    Scaling m_scaling = Scaling::None;
+    QSize m_contentSize;
+    double m_scale = 1.0;
+    double m_fixedScale = 1.0;
+    QPoint m_origin;
 
     FrameStyle m_frameStyle = FrameStyle::Sizeable;
     bool m_stayOnTop = false;

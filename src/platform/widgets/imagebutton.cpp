@@ -1,7 +1,8 @@
 #include "platform/widgets/imagebutton.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/application.h"
-#include "platform/widgets/imagecopy.h"
+#include "platform/imagecopy.h"
+#include "platform/widgets/form.h"
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -101,7 +102,10 @@ void ImageButton::setFill(bool fill)
 
 bool ImageButton::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_fill && watched == parentWidget() && event->type() == QEvent::Resize)
+    // A form drawn at a scale lays the background over its scaled content itself.
+    const auto *form = qobject_cast<const Form *>(parentWidget());
+    const bool scaled = form && form->scaling() != Form::Scaling::None;
+    if (m_fill && !scaled && watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
 }
@@ -119,7 +123,7 @@ void ImageButton::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(rect(), m_picture);
+    m_scaled.draw(painter, rect(), m_picture, Form::scaleOf(this));
     if (showsFocusFrame())
         drawFocusFrame(painter, rect());
 }

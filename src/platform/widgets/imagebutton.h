@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/scaledpicture.h"
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -37,6 +38,7 @@ public:
     // Keeps the control covering its parent's whole client area, behind the other controls
     // (a window background). Call it once the control has its parent.
     void setFill(bool fill);
+    bool isFill() const { return m_fill; }
 
     std::function<void(Qt::MouseButton)> onMouseDown;
     std::function<void(Qt::MouseButton)> onMouseUp;
@@ -68,6 +70,7 @@ protected:
 
 private:
     QImage m_picture;
+    ScaledPicture m_scaled;
     bool m_fill = false;
     bool m_leftDown = false;
     bool m_keyDown = false;

@@ -1,7 +1,8 @@
 #include "platform/widgets/paintbox.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/application.h"
-#include "platform/widgets/imagecopy.h"
+#include "platform/imagecopy.h"
+#include "platform/widgets/form.h"
 #include <QPainter>
 #include <QTimer>
 
@@ -28,11 +29,14 @@ void PaintBox::paintEvent(QPaintEvent *)
     m_painting = false;
     // A message box must not open inside a paint event; it is shown once the paint is over,
     // and a paint that keeps failing the same way is reported only once.
-    if (failure && failure != m_lastError)
+    if (m_failures.isNew(failure))
         QTimer::singleShot(0, this, [text = *failure] { Application::showError(text); });
-    m_lastError = failure;
     if (m_image.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
+    const double scale = Form::scaleOf(this);
+    if (scale == 1.0)
+        painter.drawImage(0, 0, m_image);
+    else
+        m_scaled.draw(painter, rect(), m_image, scale);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/repeatedfailure.h"
+#include "platform/widgets/scaledpicture.h"
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -9,7 +11,8 @@ class Bitmap;
 
 // A drawing area of fixed size. The program draws off screen and hands the finished
 // picture to present(), which copies it into the box's own image (allocated once, reused
-// while the size stays) and schedules a repaint; the paint event draws that image at (0, 0).
+// while the size stays) and schedules a repaint; the paint event draws that image at (0, 0),
+// or stretched over the box when its form is drawn at a scale (ScaledPicture).
 // onPaint runs (guarded) at the start of every paint event, before the image is drawn;
 // present() called from it takes effect in the same paint.
 class PaintBox : public QWidget
@@ -29,6 +32,7 @@ protected:
 
 private:
     QImage m_image;
+    ScaledPicture m_scaled;
     bool m_painting = false;
-    std::optional<QString> m_lastError;
+    RepeatedFailure m_failures;
 };

@@ -54,13 +54,8 @@ void Timer::tick()
     if (m_showingError)
         return;
     const auto failure = Application::attempt(onTimer);
-    if (!failure) {
-        m_lastError.reset();
+    if (!m_failures.isNew(failure))
         return;
-    }
-    if (failure == m_lastError)
-        return;
-    m_lastError = failure;
     QPointer<Timer> self(this);
     m_showingError = true;
     Application::showError(*failure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/repeatedfailure.h"
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -40,5 +41,5 @@ private:
     int m_interval = 1000;
     bool m_enabled = true;
     bool m_showingError = false;
-    std::optional<QString> m_lastError;
+    RepeatedFailure m_failures;
 };

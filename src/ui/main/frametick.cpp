@@ -1,54 +1,47 @@
-#include "ui/main/tform1.h"
+#include "ui/main/mainwindow.h"
 
-#include "model/proportions.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/edit.h"
-#include "platform/widgets/paintbox.h"
 #include "render/scene.h"
 #include "sim/clock.h"
 #include "sim/frametick.h"
-#include "ui/proportions/tform2.h"
 
-void TForm1::Timer1Timer()
+void MainWindow::frameTick()
 {
-    if (m_released || !AdvanceFrame(System))
+    if (m_system.isReleased())
         return;
-    composeScene(Scene, System);
-    TimeUp();
-    const TPlanet *planet = System.activePlanet();
-    if (planet && Form2 && Form2->isVisible())
-        showText(Form2->Edit4, Proportions::angleText(planet->Angle));
-    RedrawScreen();
+    try {
+        SystemState &state = m_system.state();
+        if (!AdvanceFrame(state))
+            return;
+        composeScene(m_system.scene(), state);
+        showClock();
+        emit m_system.frameAdvanced();
+        present();
+    } catch (...) {
+        pauseAfterFailure();
+        throw;
+    }
 }
 
-void TForm1::TimeUp()
+// A tick that fails leaves the model paused where the failure stopped it, as the pause button
+// would, so what the window shows and what is stored (and saved) agree: the scene is composed
+// anew and the clock and the angle show the stored values, and the next tick does not fail
+// the same way behind the error box. Each step is tried alone, so one that fails again does
+// not keep the others from showing.
+void MainWindow::pauseAfterFailure()
 {
-    ShowClock();
+    Application::attempt([this] {
+        if (!m_system.state().Paused)
+            m_system.setPaused(true);
+    });
+    Application::attempt([this] { showClock(); });
+    Application::attempt([this] { emit m_system.frameAdvanced(); });
 }
 
-void TForm1::ShowClock()
+void MainWindow::showClock()
 {
-    const auto fields = ClockFieldsFor(System.SimYears);
-    Edit *const edits[] = {Edit7, Edit8, Edit9, Edit10, Edit11};
+    const auto fields = ClockFieldsFor(m_system.state().SimYears);
     for (std::size_t i = 0; i < fields.size(); ++i)
-        showText(edits[i], fields[i]);
-}
-
-void TForm1::RedrawScreen()
-{
-    if (!m_released)
-        PaintBox1->present(Scene.SceneBuffer);
-}
-
-void TForm1::PaintBox1Paint()
-{
-    if (System.Paused)
-        RedrawScreen();
-}
-
-void TForm1::Marking(int index)
-{
-    if (m_released)
-        return;
-    toggleMarker(Scene.SceneBuffer, System, index);
-    RedrawScreen();
+        showText(m_clock[i], fields[i]);
 }

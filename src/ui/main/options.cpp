@@ -1,75 +1,71 @@
-#include "ui/main/tform1.h"
+#include "ui/main/mainwindow.h"
 
-#include "ui/diskoptions/tform3.h"
 #include "platform/widgets/clipplayer.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/userdialogs.h"
 #include "render/scene.h"
-#include "ui/proportions/tform2.h"
 
-void TForm1::Image15Click()
+using namespace MainButton;
+using Picture = ButtonTable::Picture;
+
+void MainWindow::toggleProportions()
 {
-    if (!Form2)
+    if (!m_proportions)
         return;
-    if (!Form2->isVisible()) {
-        Image15->setPicture(ButtonBitmaps[ClockShown]);
-        Form2->show();
+    ImageButton *button = m_buttons.control(Proportions);
+    if (!m_proportions->isVisible()) {
+        button->setPicture(m_pictures.clockShown);
+        m_proportions->show();
     } else {
-        Image15->setPicture(ButtonBitmaps[ClockHidden]);
-        Form2->hide();
+        button->setPicture(m_pictures.clockHidden);
+        m_proportions->hide();
     }
 }
 
-void TForm1::Image16Click()
+void MainWindow::togglePause()
 {
-    if (System.Paused) {
-        System.Paused = false;
-        Image16->setPicture(ButtonBitmaps[PauseRunning]);
-        Animate1->setActive(false);
-        Image2->setPicture(ButtonBitmaps[PanelPlain]);
-        showArrowPictures(true);
-    } else {
-        System.Paused = true;
-        Image16->setPicture(ButtonBitmaps[PausePaused]);
-        Animate1->setActive(true);
-        if (System.ActivePlanet > 0)
-            Image2->setPicture(ButtonBitmaps[TypeButton]);
-        showArrowPictures(false);
-        // The scene as the last running tick drew it, so the marker is drawn onto a scene
-        // without one even when no tick ran since the model was started.
-        composeScene(Scene, System);
-        Marking(System.ActivePlanet);
-    }
+    m_system.setPaused(!m_system.state().Paused);
 }
 
-void TForm1::showArrowPictures(bool locked)
+// The panel's buttons act only while the model is paused: running locks them and stops the
+// clip; pausing opens them again and marks the active body in the scene as the last running
+// tick left it (so the marker is drawn onto a scene without one even when no tick ran since
+// the model was started).
+void MainWindow::showPaused(bool paused)
 {
-    const Bitmap &left = locked ? LeftArrowLocked : ButtonBitmaps[LeftArrow];
-    const Bitmap &right = locked ? RightArrowLocked : ButtonBitmaps[RightArrow];
-    for (ImageButton *b : {Image3, Image5, Image7, Image9})
-        b->setPicture(left);
-    for (ImageButton *b : {Image4, Image6, Image8, Image10})
-        b->setPicture(right);
-    if (Form2) {
-        Form2->Image8->setPicture(left);
-        Form2->Image9->setPicture(right);
+    const SystemState &state = m_system.state();
+    if (!paused) {
+        m_buttons.control(Pause)->setPicture(m_pictures.pauseRunning);
+        m_clip->setActive(false);
+        m_buttons.show(Type, Picture::Locked);
+        m_buttons.showGroup(PanelArrows, Picture::Locked);
+        return;
     }
+    m_buttons.control(Pause)->setPicture(m_pictures.pausePaused);
+    m_clip->setActive(true);
+    if (state.ActivePlanet > 0)
+        m_buttons.show(Type, Picture::Rest);
+    m_buttons.showGroup(PanelArrows, Picture::Rest);
+    composeScene(m_system.scene(), state);
+    m_system.mark(state.ActivePlanet);
 }
 
-void TForm1::Image17Click()
+void MainWindow::openDiskOptions()
 {
-    Image17->setPicture(ButtonBitmaps[DiskOpen]);
-    if (Form3)
-        Form3->showModal();
+    ImageButton *button = m_buttons.control(Disk);
+    button->setPicture(m_pictures.diskOpen);
+    if (m_diskOptions)
+        m_diskOptions->showModal();
     else
-        Image17->setPicture(ButtonBitmaps[DiskRest]);
+        button->setPicture(m_pictures.diskRest);
 }
 
-void TForm1::Image18Click()
+void MainWindow::askToQuit()
 {
-    Image18->setPicture(ButtonBitmaps[QuitAsking]);
+    ImageButton *button = m_buttons.control(Quit);
+    button->setPicture(m_pictures.quitAsking);
     if (UserDialogs::instance().confirm(QStringLiteral("Do you really want to quit?")))
         close();
     else
-        Image18->setPicture(ButtonBitmaps[QuitRest]);
+        button->setPicture(m_pictures.quitRest);
 }

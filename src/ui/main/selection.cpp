@@ -1,115 +1,85 @@
-#include "ui/main/tform1.h"
+#include "ui/main/mainwindow.h"
 
 #include "model/planettypes.h"
 #include "model/systemops.h"
 #include "platform/widgets/clipplayer.h"
 #include "platform/widgets/edit.h"
-#include "platform/widgets/imagebutton.h"
 #include "platform/widgets/userdialogs.h"
 #include "render/scene.h"
 
-void TForm1::Image2MouseDown()
-{
-    if (System.Paused && System.ActivePlanet > 0)
-        Image2->setPicture(ButtonBitmaps[TypeButtonPressed]);
-}
+using namespace MainButton;
+using Picture = ButtonTable::Picture;
 
-void TForm1::Image2MouseUp()
+void MainWindow::selectPrevious()
 {
-    if (System.Paused && System.ActivePlanet > 0)
-        Image2->setPicture(ButtonBitmaps[TypeButton]);
-}
-
-void TForm1::Image3MouseDown()
-{
-    if (System.Paused)
-        Image3->setPicture(ButtonBitmaps[LeftArrowPressed]);
-}
-
-void TForm1::Image3MouseUp()
-{
-    if (System.Paused)
-        Image3->setPicture(ButtonBitmaps[LeftArrow]);
-}
-
-void TForm1::Image4MouseDown()
-{
-    if (System.Paused)
-        Image4->setPicture(ButtonBitmaps[RightArrowPressed]);
-}
-
-void TForm1::Image4MouseUp()
-{
-    if (System.Paused)
-        Image4->setPicture(ButtonBitmaps[RightArrow]);
-}
-
-void TForm1::Image3Click()
-{
-    if (!System.Paused || System.ActivePlanet == 0)
+    SystemState &state = m_system.state();
+    if (!state.Paused || state.ActivePlanet == 0)
         return;
-    const int previous = System.ActivePlanet;
-    System.ActivePlanet -= 1;
-    Marking(previous);
-    Marking(System.ActivePlanet);
-    if (System.ActivePlanet == 0)
-        Image2->setPicture(ButtonBitmaps[PanelPlain]);
-    RedrawScreen();
-    FillPanel();
+    const int previous = state.ActivePlanet;
+    state.ActivePlanet -= 1;
+    m_system.mark(previous);
+    m_system.mark(state.ActivePlanet);
+    if (state.ActivePlanet == 0)
+        m_buttons.show(Type, Picture::Locked);
+    present();
+    fillPanel();
 }
 
-void TForm1::Image4Click()
+void MainWindow::selectNext()
 {
-    if (!System.Paused)
+    SystemState &state = m_system.state();
+    if (!state.Paused)
         return;
-    const int previous = System.ActivePlanet;
+    const int previous = state.ActivePlanet;
     if (previous >= MaxPlanets) {
         UserDialogs::instance().info(
             QStringLiteral("A planet system holds at most %1 planets.").arg(MaxPlanets));
         return;
     }
     const int next = previous + 1;
-    if (System.planet(next)) {
-        System.ActivePlanet = next;
-        Marking(previous);
-        Marking(next);
-        RedrawScreen();
-        FillPanel();
+    if (state.planet(next)) {
+        state.ActivePlanet = next;
+        m_system.mark(previous);
+        m_system.mark(next);
+        present();
+        fillPanel();
         return;
     }
     // While the question is open the active body stays a real one: the timers go on
     // ticking behind the box and may read it.
     if (!UserDialogs::instance().confirm(QStringLiteral("Do you want to create new planet?")))
         return;
-    Marking(previous);
-    System.ActivePlanet = next;
+    m_system.mark(previous);
+    state.ActivePlanet = next;
     try {
-        PlanetCreate();
+        createPlanet();
     } catch (...) {
         // No planet was added: the body before stays the active one, marked as it was.
-        System.ActivePlanet = previous;
-        Marking(previous);
+        state.ActivePlanet = previous;
+        m_system.mark(previous);
         throw;
     }
-    Marking(System.ActivePlanet);
-    RedrawScreen();
-    FillPanel();
+    m_system.mark(state.ActivePlanet);
+    present();
+    fillPanel();
 }
 
-void TForm1::PlanetCreate()
+void MainWindow::createPlanet()
 {
-    const TPlanet *planet = AppendNewPlanet(System);
+    SystemState &state = m_system.state();
+    const TPlanet *planet = AppendNewPlanet(state);
     if (!planet)
         return;
-    FillPanel();
-    addSprite(Scene, System.PlanetCount, *planet);
-    RedrawScreen();
+    fillPanel();
+    addSprite(m_system.scene(), state.PlanetCount, *planet);
+    present();
 }
 
-void TForm1::Image2Click()
+void MainWindow::cyclePlanetType()
 {
-    TPlanet *planet = System.activePlanet();
-    if (!planet || !System.Paused)
+    SystemState &state = m_system.state();
+    TPlanet *planet = state.activePlanet();
+    if (!planet || !state.Paused)
         return;
     const QString type = PlanetTypes::next(planet->PlanetType);
     if (!type.isEmpty()) {
@@ -118,17 +88,18 @@ void TForm1::Image2Click()
     }
     // The sprite takes the new picture; the scene is not composed afresh, so the old picture
     // shows where the new one is transparent.
-    addSprite(Scene, System.ActivePlanet, *planet);
-    Animate1->setActive(true);
-    RedrawScreen();
+    addSprite(m_system.scene(), state.ActivePlanet, *planet);
+    m_clip->setActive(true);
+    present();
     reportClipFailure();
 }
 
-void TForm1::Edit1Change()
+void MainWindow::rename()
 {
-    const QString name = Edit1->text();
-    if (TPlanet *planet = System.activePlanet())
+    SystemState &state = m_system.state();
+    const QString name = m_name->text();
+    if (TPlanet *planet = state.activePlanet())
         planet->Name = name;
-    else if (System.ActivePlanet == 0)
-        System.Sun.Name = name;
+    else if (state.ActivePlanet == 0)
+        state.Sun.Name = name;
 }

@@ -1,12 +1,12 @@
-#include "ui/help/tform5.h"
+#include "ui/help/helpwindow.h"
 #include "model/systemops.h"
 #include "persist/savedfolder.h"
-#include "ui/diskoptions/tform3.h"
+#include "ui/diskoptions/diskoptionswindow.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/scripteddialogs.h"
-#include "ui/main/tform1.h"
-#include "ui/proportions/tform2.h"
+#include "ui/main/mainwindow.h"
+#include "ui/proportions/proportionswindow.h"
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -16,6 +16,8 @@
 #include <array>
 #include <memory>
 
+#include "../uifixture.h"
+
 // The Disk options window over a real main window, with scripted questions and dialogs.
 class TestDiskOptions : public QObject
 {
@@ -24,6 +26,15 @@ class TestDiskOptions : public QObject
 private:
     ScriptedDialogs m_dialogs;
     QTemporaryDir m_files;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<ProportionsWindow> m_proportions;
+    std::unique_ptr<DiskOptionsWindow> m_disk;
+    std::unique_ptr<HelpWindow> m_help;
+
+    ImageButton *diskButton(const char *role) const
+    {
+        return fixtures::child<ImageButton>(*m_disk, role);
+    }
 
     static void press(ImageButton *button, Qt::MouseButton mouseButton = Qt::LeftButton,
                       QPoint releaseAt = QPoint(10, 10))
@@ -32,10 +43,10 @@ private:
         QTest::mouseRelease(button, mouseButton, {}, releaseAt);
     }
 
-    static void addPlanets(int count)
+    void addPlanets(int count)
     {
         for (int i = 0; i < count; ++i)
-            QVERIFY(AppendNewPlanet(Form1->System));
+            QVERIFY(AppendNewPlanet(m_main->system().state()));
     }
 
     static QStringList fileLines(const QString &path)
@@ -55,63 +66,66 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(QDir::setCurrent(QStringLiteral(ORBIVEX_START_DIR)));
         UserDialogs::setInstance(&m_dialogs);
-        Form1 = new TForm1;
-        Form1->create();
-        Form2 = new TForm2;
-        Form2->create();
-        Form3 = new TForm3;
-        Form3->create();
-        Form5 = new TForm5;
-        Form5->create();
+        m_main = std::make_unique<MainWindow>();
+        m_main->create();
+        m_proportions = std::make_unique<ProportionsWindow>(m_main->system());
+        m_proportions->create();
+        m_disk = std::make_unique<DiskOptionsWindow>(m_main->system());
+        m_disk->create();
+        m_help = std::make_unique<HelpWindow>();
+        m_help->create();
+        m_main->setProportionsWindow(m_proportions.get());
+        m_main->setDiskOptionsWindow(m_disk.get());
+        m_disk->setHelpWindow(m_help.get());
         QCOMPARE(m_dialogs.errors, QStringList());
     }
 
     void cleanupTestCase()
     {
         UserDialogs::setInstance(nullptr);
-        delete Form5;
-        delete Form3;
-        delete Form2;
-        delete Form1;
+        m_help.reset();
+        m_disk.reset();
+        m_proportions.reset();
+        m_main.reset();
     }
 
     void init()
     {
         m_dialogs = ScriptedDialogs();
-        Form1->Restart();
-        Form3->show();
+        m_main->system().restart();
+        m_disk->show();
     }
 
-    void cleanup() { Form3->hide(); }
+    void cleanup() { m_disk->hide(); }
 
     void layout()
     {
-        QCOMPARE(Form3->caption(), QStringLiteral("Disk options"));
-        QCOMPARE(Form3->frameStyle(), Form::FrameStyle::Dialog);
-        QCOMPARE(Form3->size(), QSize(219, 291));
-        QCOMPARE(Form3->color(), Green);
-        QCOMPARE(Form3->Image1->geometry(), QRect(0, 0, 219, 291));
+        QCOMPARE(m_disk->caption(), QStringLiteral("Disk options"));
+        QCOMPARE(m_disk->frameStyle(), Form::FrameStyle::Dialog);
+        QCOMPARE(m_disk->size(), QSize(219, 291));
+        QCOMPARE(m_disk->color(), Green);
+        QCOMPARE(diskButton("background")->geometry(), QRect(0, 0, 219, 291));
         const QList<std::pair<ImageButton *, QRect>> buttons = {
-            {Form3->Image2, QRect(44, 63, 135, 25)},
-            {Form3->Image3, QRect(44, 97, 135, 25)},
-            {Form3->Image4, QRect(44, 132, 135, 25)},
-            {Form3->Image5, QRect(44, 168, 135, 25)},
-            {Form3->Image6, QRect(91, 244, 45, 45)}};
+            {diskButton(DiskButton::New), QRect(44, 63, 135, 25)},
+            {diskButton(DiskButton::Save), QRect(44, 97, 135, 25)},
+            {diskButton(DiskButton::Load), QRect(44, 132, 135, 25)},
+            {diskButton(DiskButton::Help), QRect(44, 168, 135, 25)},
+            {diskButton(DiskButton::Back), QRect(91, 244, 45, 45)}};
         for (const auto &[button, geometry] : buttons) {
             QCOMPARE(button->geometry(), geometry);
             QVERIFY(!button->accessibleName().isEmpty());
         }
-        QVERIFY(!Form3->Image1->picture().isNull());
+        QVERIFY(!diskButton("background")->picture().isNull());
     }
 
     void creationLoadsTheTenPictures()
     {
-        for (const auto *pair :
-             {&Form3->NewButtonBitmaps, &Form3->SaveButtonBitmaps, &Form3->LoadButtonBitmaps,
-              &Form3->HelpButtonBitmaps, &Form3->BackButtonBitmaps}) {
-            QVERIFY(!(*pair)[0].isEmpty());
-            QVERIFY(!(*pair)[1].isEmpty());
-            QVERIFY((*pair)[0].image() != (*pair)[1].image());
+        for (const char *role : {DiskButton::New, DiskButton::Save, DiskButton::Load,
+                                 DiskButton::Help, DiskButton::Back}) {
+            const auto &pictures = m_disk->pictures(role);
+            QVERIFY(!pictures.rest.isEmpty());
+            QVERIFY(!pictures.pressed.isEmpty());
+            QVERIFY(pictures.rest.image() != pictures.pressed.image());
         }
     }
 
@@ -126,13 +140,13 @@ private slots:
             QVERIFY(picture.save(start.filePath(QStringLiteral("Images/%1.bmp").arg(name)), "BMP"));
         }
         QVERIFY(QDir::setCurrent(start.path()));
-        TForm3 form;
+        DiskOptionsWindow form(m_main->system());
         form.create();
         QVERIFY(QDir::setCurrent(QStringLiteral(ORBIVEX_START_DIR)));
         QCOMPARE(m_dialogs.errors, QStringList{"Cannot open file Images/B-Load-1.bmp."});
-        QVERIFY(!form.SaveButtonBitmaps[1].isEmpty());
-        QVERIFY(form.LoadButtonBitmaps[1].isEmpty());
-        QVERIFY(form.BackButtonBitmaps[0].isEmpty());
+        QVERIFY(!form.pictures(DiskButton::Save).pressed.isEmpty());
+        QVERIFY(form.pictures(DiskButton::Load).pressed.isEmpty());
+        QVERIFY(form.pictures(DiskButton::Back).rest.isEmpty());
     }
 
     void pressedThenReleasedPicture_data()
@@ -148,12 +162,12 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(Qt::MouseButton, mouseButton);
-        ImageButton *image = button == 3 ? Form3->Image3 : Form3->Image4;
-        const auto &pictures = button == 3 ? Form3->SaveButtonBitmaps : Form3->LoadButtonBitmaps;
+        ImageButton *image = button == 3 ? diskButton(DiskButton::Save) : diskButton(DiskButton::Load);
+        const auto &pictures = m_disk->pictures(button == 3 ? DiskButton::Save : DiskButton::Load);
         QTest::mousePress(image, mouseButton, {}, QPoint(10, 10));
-        QCOMPARE(image->picture(), pictures[1].image());
+        QCOMPARE(image->picture(), pictures.pressed.image());
         QTest::mouseRelease(image, mouseButton, {}, QPoint(10, 10));
-        QCOMPARE(image->picture(), pictures[0].image());
+        QCOMPARE(image->picture(), pictures.rest.image());
         // The release ran the action: a dialog, cancelled.
         QCOMPARE(m_dialogs.saveDialogs.size() + m_dialogs.openDialogs.size(), std::size_t(1));
     }
@@ -163,25 +177,23 @@ private slots:
     // or window is open.
     void actsOnReleaseNotOnPress_data()
     {
-        QTest::addColumn<int>("button"); // 2 New, 3 Save, 4 Load, 5 Help, 6 Back
-        QTest::newRow("New") << 2;
-        QTest::newRow("Save") << 3;
-        QTest::newRow("Load") << 4;
-        QTest::newRow("Help") << 5;
-        QTest::newRow("Back") << 6;
+        QTest::addColumn<QString>("role");
+        QTest::newRow("New") << QString::fromLatin1(DiskButton::New);
+        QTest::newRow("Save") << QString::fromLatin1(DiskButton::Save);
+        QTest::newRow("Load") << QString::fromLatin1(DiskButton::Load);
+        QTest::newRow("Help") << QString::fromLatin1(DiskButton::Help);
+        QTest::newRow("Back") << QString::fromLatin1(DiskButton::Back);
     }
 
     void actsOnReleaseNotOnPress()
     {
-        QFETCH(int, button);
-        const std::pair<ImageButton *, const std::array<Bitmap, 2> *> buttons[] = {
-            {Form3->Image2, &Form3->NewButtonBitmaps},  {Form3->Image3, &Form3->SaveButtonBitmaps},
-            {Form3->Image4, &Form3->LoadButtonBitmaps}, {Form3->Image5, &Form3->HelpButtonBitmaps},
-            {Form3->Image6, &Form3->BackButtonBitmaps}};
-        const auto [image, pictures] = buttons[button - 2];
+        QFETCH(QString, role);
+        const QByteArray roleName = role.toLatin1();
+        ImageButton *image = diskButton(roleName.constData());
+        const DiskOptionsWindow::ButtonPictures &pictures = m_disk->pictures(roleName.constData());
         const auto acted = [this] {
             return m_dialogs.questions.size() + int(m_dialogs.saveDialogs.size()) +
-                   int(m_dialogs.openDialogs.size()) + (Form3->isVisible() ? 0 : 1);
+                   int(m_dialogs.openDialogs.size()) + (m_disk->isVisible() ? 0 : 1);
         };
         QImage whileOpen;
         int opened = 0;
@@ -190,28 +202,28 @@ private slots:
             ++opened;
         };
         QTest::mousePress(image, Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(image->picture(), (*pictures)[1].image());
+        QCOMPARE(image->picture(), pictures.pressed.image());
         QCOMPARE(acted(), 0);
         QCOMPARE(opened, 0);
-        QVERIFY(!Form5->isVisible());
+        QVERIFY(!m_help->isVisible());
         QTest::qWait(20); // a press held a while still does nothing
         QCOMPARE(acted() + opened, 0);
 
         // The help window is modal: it is looked at and closed from inside its own loop.
-        if (button == 5) {
-            QTimer::singleShot(0, Form5, [&] {
+        if (role == QLatin1String(DiskButton::Help)) {
+            QTimer::singleShot(0, m_help.get(), [&] {
                 whileOpen = image->picture();
                 ++opened;
-                Form5->close();
+                m_help->close();
             });
         }
         QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(image->picture(), (*pictures)[0].image());
-        if (button == 6) {
-            QVERIFY(!Form3->isVisible());
+        QCOMPARE(image->picture(), pictures.rest.image());
+        if (role == QLatin1String(DiskButton::Back)) {
+            QVERIFY(!m_disk->isVisible());
         } else {
             QCOMPARE(opened, 1);
-            QCOMPARE(whileOpen, (*pictures)[0].image());
+            QCOMPARE(whileOpen, pictures.rest.image());
         }
     }
 
@@ -219,28 +231,28 @@ private slots:
     {
         addPlanets(2);
         m_dialogs.answers = {false};
-        press(Form3->Image2);
+        press(diskButton(DiskButton::New));
         QCOMPARE(m_dialogs.questions,
                  QStringList{"Do you really want to create new planet system?"});
-        QCOMPARE(Form1->System.PlanetCount, 2);
-        QVERIFY(Form3->isVisible());
+        QCOMPARE(m_main->system().state().PlanetCount, 2);
+        QVERIFY(m_disk->isVisible());
     }
 
     void newAnsweredYesRestartsAndCloses()
     {
         addPlanets(3);
-        Form1->System.ActivePlanet = 2;
-        Form1->System.SimYears = 12.5L;
+        m_main->system().state().ActivePlanet = 2;
+        m_main->system().state().SimYears = 12.5L;
         m_dialogs.answers = {true};
-        press(Form3->Image2);
-        QCOMPARE(Form1->System.PlanetCount, 0);
-        QCOMPARE(Form1->System.ActivePlanet, 0);
-        QVERIFY(Form1->System.Paused);
-        QVERIFY(!Form1->System.Planets[1]);
+        press(diskButton(DiskButton::New));
+        QCOMPARE(m_main->system().state().PlanetCount, 0);
+        QCOMPARE(m_main->system().state().ActivePlanet, 0);
+        QVERIFY(m_main->system().state().Paused);
+        QVERIFY(!m_main->system().state().Planets[1]);
         for (const Edit *clock :
-             {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10, Form1->Edit11})
+             {fixtures::child<Edit>(*m_main, "clockThousandMillions"), fixtures::child<Edit>(*m_main, "clockMillions"), fixtures::child<Edit>(*m_main, "clockThousands"), fixtures::child<Edit>(*m_main, "clockYears"), fixtures::child<Edit>(*m_main, "clockThousandths")})
             QCOMPARE(clock->text(), QStringLiteral("000"));
-        QVERIFY(!Form3->isVisible());
+        QVERIFY(!m_disk->isVisible());
     }
 
     void saveWritesTheChosenFile()
@@ -248,36 +260,36 @@ private slots:
         addPlanets(2);
         const QString path = m_files.filePath(QStringLiteral("two planets.orv"));
         m_dialogs.paths = {path};
-        press(Form3->Image3);
+        press(diskButton(DiskButton::Save));
         QCOMPARE(m_dialogs.saveDialogs.size(), std::size_t(1));
         const FileDialogOptions &options = m_dialogs.saveDialogs.front();
         QCOMPARE(options.filter, QStringLiteral("Планетарные системы (Orbivex - 2)|*.orv"));
         QCOMPARE(options.defaultExtension, QStringLiteral("orv"));
-        QCOMPARE(options.initialDir, SavedFolder(Form1->StartDir));
+        QCOMPARE(options.initialDir, SavedFolder(m_main->system().startDir()));
         QVERIFY(options.hideReadOnly);
         QVERIFY(options.pathMustExist);
         QCOMPARE(fileLines(path).size(), 9 + 8 * 2);
         QCOMPARE(m_dialogs.errors, QStringList());
-        QVERIFY(Form3->isVisible());
-        QCOMPARE(QDir::currentPath(), QDir(Form1->StartDir).canonicalPath());
+        QVERIFY(m_disk->isVisible());
+        QCOMPARE(QDir::currentPath(), QDir(m_main->system().startDir()).canonicalPath());
     }
 
     void loadReadsTheChosenFile()
     {
         addPlanets(3);
         const QString path = m_files.filePath(QStringLiteral("three planets.orv"));
-        Form1->SaveSystem(path);
-        Form1->Restart();
+        m_main->system().save(path);
+        m_main->system().restart();
         m_dialogs.paths = {path};
-        press(Form3->Image4);
+        press(diskButton(DiskButton::Load));
         QCOMPARE(m_dialogs.openDialogs.size(), std::size_t(1));
         const FileDialogOptions &options = m_dialogs.openDialogs.front();
         QCOMPARE(options.filter, QStringLiteral("Планетарные системы (Orbivex-2)|*.orv"));
         QCOMPARE(options.defaultExtension, QStringLiteral("orv"));
-        QCOMPARE(options.initialDir, SavedFolder(Form1->StartDir));
+        QCOMPARE(options.initialDir, SavedFolder(m_main->system().startDir()));
         QVERIFY(options.hideReadOnly);
-        QCOMPARE(Form1->System.PlanetCount, 3);
-        QVERIFY(Form3->isVisible());
+        QCOMPARE(m_main->system().state().PlanetCount, 3);
+        QVERIFY(m_disk->isVisible());
     }
 
     void cancelCallsNothing_data()
@@ -291,61 +303,61 @@ private slots:
     {
         QFETCH(int, button);
         addPlanets(1);
-        Form1->System.SimYears = 3.0L;
+        m_main->system().state().SimYears = 3.0L;
         const QStringList before = QDir(m_files.path()).entryList(QDir::Files);
-        press(button == 3 ? Form3->Image3 : Form3->Image4);
+        press(button == 3 ? diskButton(DiskButton::Save) : diskButton(DiskButton::Load));
         QCOMPARE(m_dialogs.saveDialogs.size() + m_dialogs.openDialogs.size(), std::size_t(1));
-        QCOMPARE(Form1->System.PlanetCount, 1);
-        QCOMPARE(Form1->System.SimYears, 3.0L);
+        QCOMPARE(m_main->system().state().PlanetCount, 1);
+        QCOMPARE(m_main->system().state().SimYears, 3.0L);
         QCOMPARE(QDir(m_files.path()).entryList(QDir::Files), before);
         QCOMPARE(m_dialogs.errors, QStringList());
-        QVERIFY(Form3->isVisible());
+        QVERIFY(m_disk->isVisible());
     }
 
     void loadingAMissingFileIsReported()
     {
         addPlanets(2);
         m_dialogs.paths = {m_files.filePath(QStringLiteral("no such system.orv"))};
-        press(Form3->Image4);
+        press(diskButton(DiskButton::Load));
         QCOMPARE(m_dialogs.errors, QStringList{"File not found."});
-        QCOMPARE(Form1->System.PlanetCount, 2);
-        QVERIFY(Form3->isVisible());
+        QCOMPARE(m_main->system().state().PlanetCount, 2);
+        QVERIFY(m_disk->isVisible());
     }
 
     void releasedOffTheButtonStillActs()
     {
         addPlanets(1);
         m_dialogs.answers = {true};
-        press(Form3->Image2, Qt::LeftButton, QPoint(-40, 150));
+        press(diskButton(DiskButton::New), Qt::LeftButton, QPoint(-40, 150));
         QCOMPARE(m_dialogs.questions.size(), 1);
-        QCOMPARE(Form1->System.PlanetCount, 0);
-        QVERIFY(!Form3->isVisible());
+        QCOMPARE(m_main->system().state().PlanetCount, 0);
+        QVERIFY(!m_disk->isVisible());
     }
 
     void aClickActsOnce()
     {
-        QTest::mouseClick(Form3->Image3, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(diskButton(DiskButton::Save), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(m_dialogs.saveDialogs.size(), std::size_t(1));
     }
 
     // Keyboard and screen readers press a button without a mouse-up.
     void aPressWithoutTheMouseActs()
     {
-        Form3->Image6->click();
-        QVERIFY(!Form3->isVisible());
+        diskButton(DiskButton::Back)->click();
+        QVERIFY(!m_disk->isVisible());
     }
 
     void helpShowsTheHelpWindowModally()
     {
         bool shownModal = false;
-        QTimer::singleShot(0, Form5, [&] {
-            shownModal = Form5->isVisible() && Form5->isShownModal();
-            Form5->close();
+        QTimer::singleShot(0, m_help.get(), [&] {
+            shownModal = m_help->isVisible() && m_help->isShownModal();
+            m_help->close();
         });
-        press(Form3->Image5);
+        press(diskButton(DiskButton::Help));
         QVERIFY(shownModal);
-        QVERIFY(!Form5->isVisible());
-        QVERIFY(Form3->isVisible());
+        QVERIFY(!m_help->isVisible());
+        QVERIFY(m_disk->isVisible());
     }
 
     void closingGivesTheDiskButtonItsReleasedPicture_data()
@@ -359,17 +371,18 @@ private slots:
     void closingGivesTheDiskButtonItsReleasedPicture()
     {
         QFETCH(QString, how);
-        Form1->Image17->setPicture(Form1->ButtonBitmaps[10]);
-        QVERIFY(Form1->Image17->picture() != Form1->ButtonBitmaps[9].image());
+        ImageButton *mainDisk = fixtures::child<ImageButton>(*m_main, MainButton::Disk);
+        mainDisk->setPicture(m_main->pictures().diskOpen);
+        QVERIFY(mainDisk->picture() != m_main->pictures().diskRest.image());
         m_dialogs.answers = {true};
         if (how == QLatin1String("back"))
-            press(Form3->Image6);
+            press(diskButton(DiskButton::Back));
         else if (how == QLatin1String("new"))
-            press(Form3->Image2);
+            press(diskButton(DiskButton::New));
         else
-            Form3->close();
-        QVERIFY(!Form3->isVisible());
-        QCOMPARE(Form1->Image17->picture(), Form1->ButtonBitmaps[9].image());
+            m_disk->close();
+        QVERIFY(!m_disk->isVisible());
+        QCOMPARE(mainDisk->picture(), m_main->pictures().diskRest.image());
     }
 
     void savedFolderBesideTheProgramWhenWritable()

@@ -1,6 +1,7 @@
 #include "ui/help/helptexts.h"
 #include "ui/help/textwrap.h"
-#include "ui/help/tform5.h"
+#include "../uifixture.h"
+#include "ui/help/helpwindow.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
@@ -57,13 +58,13 @@ class TestHelp : public QObject
 
 private:
     std::unique_ptr<Form> m_mainForm; // the first form made is the main one
-    std::unique_ptr<TForm5> m_form;
+    std::unique_ptr<HelpWindow> m_form;
 
 private slots:
     void initTestCase()
     {
         m_mainForm = std::make_unique<Form>();
-        m_form = std::make_unique<TForm5>();
+        m_form = std::make_unique<HelpWindow>();
         m_form->create();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -80,13 +81,13 @@ private slots:
         QCOMPARE(m_form->caption(), QStringLiteral("Окно помоши/об авторе."));
         QCOMPARE(m_form->frameStyle(), Form::FrameStyle::Dialog);
         QCOMPARE(m_form->size(), QSize(302, 436));
-        QCOMPARE(m_form->Memo1->geometry(), QRect(2, 21, 165, 110));
-        QCOMPARE(m_form->Image1->geometry(), QRect(174, 16, 119, 121));
-        QCOMPARE(m_form->Memo2->geometry(), QRect(2, 150, 298, 124));
-        QCOMPARE(m_form->Memo3->geometry(), QRect(2, 293, 298, 111));
-        QCOMPARE(m_form->BitBtn1->geometry(), QRect(88, 410, 137, 24));
-        QCOMPARE(m_form->BitBtn1->text(), QStringLiteral("OK"));
-        QVERIFY(m_form->Image1->hasScaledContents());
+        QCOMPARE(fixtures::child<Memo>(*m_form, "about")->geometry(), QRect(2, 21, 165, 110));
+        QCOMPARE(fixtures::child<QLabel>(*m_form, "portrait")->geometry(), QRect(174, 16, 119, 121));
+        QCOMPARE(fixtures::child<Memo>(*m_form, "help")->geometry(), QRect(2, 150, 298, 124));
+        QCOMPARE(fixtures::child<Memo>(*m_form, "reference")->geometry(), QRect(2, 293, 298, 111));
+        QCOMPARE(fixtures::child<OkButton>(*m_form, "ok")->geometry(), QRect(88, 410, 137, 24));
+        QCOMPARE(fixtures::child<OkButton>(*m_form, "ok")->text(), QStringLiteral("OK"));
+        QVERIFY(fixtures::child<QLabel>(*m_form, "portrait")->hasScaledContents());
     }
 
     void labels_data()
@@ -105,7 +106,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, text);
         QFETCH(QRect, geometry);
-        const Label *label = std::array{m_form->Label1, m_form->Label2, m_form->Label3}[number - 1];
+        const Label *label = std::array{fixtures::child<Label>(*m_form, "aboutCaption"), fixtures::child<Label>(*m_form, "helpCaption"), fixtures::child<Label>(*m_form, "referenceCaption")}[number - 1];
         QCOMPARE(label->text(), text);
         QCOMPARE(label->geometry(), geometry);
         const QFontInfo font(label->font());
@@ -120,32 +121,32 @@ private slots:
 
     void memosAreReadOnlyWithAVerticalBar()
     {
-        for (const Memo *memo : {m_form->Memo1, m_form->Memo2, m_form->Memo3}) {
+        for (const Memo *memo : {fixtures::child<Memo>(*m_form, "about"), fixtures::child<Memo>(*m_form, "help"), fixtures::child<Memo>(*m_form, "reference")}) {
             QVERIFY(memo->isReadOnly());
             QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             QVERIFY(!memo->accessibleName().isEmpty());
         }
-        QCOMPARE(m_form->Memo1->font(), m_form->font());
-        QCOMPARE(m_form->Memo2->font(), m_form->font());
+        QCOMPARE(fixtures::child<Memo>(*m_form, "about")->font(), m_form->font());
+        QCOMPARE(fixtures::child<Memo>(*m_form, "help")->font(), m_form->font());
         QCOMPARE(m_form->font().pixelSize(), 10);
-        QCOMPARE(QFontInfo(m_form->Memo1->font()).pixelSize(), 10);
-        QVERIFY(QFontInfo(m_form->Memo3->font()).fixedPitch());
+        QCOMPARE(QFontInfo(fixtures::child<Memo>(*m_form, "about")->font()).pixelSize(), 10);
+        QVERIFY(QFontInfo(fixtures::child<Memo>(*m_form, "reference")->font()).fixedPitch());
     }
 
     void focusGoesFromMemoToMemoToOk()
     {
         QList<QWidget *> order;
-        QWidget *widget = m_form->Memo1;
+        QWidget *widget = fixtures::child<Memo>(*m_form, "about");
         for (int i = 0; i < 4; ++i) {
             order << widget;
             do
                 widget = widget->nextInFocusChain();
             while (!(widget->focusPolicy() & Qt::TabFocus));
         }
-        const QList<QWidget *> expected = {m_form->Memo1, m_form->Memo2, m_form->Memo3,
-                                           m_form->BitBtn1};
+        const QList<QWidget *> expected = {fixtures::child<Memo>(*m_form, "about"), fixtures::child<Memo>(*m_form, "help"), fixtures::child<Memo>(*m_form, "reference"),
+                                           fixtures::child<OkButton>(*m_form, "ok")};
         QCOMPARE(order, expected);
-        QCOMPARE(widget, m_form->Memo1);
+        QCOMPARE(widget, fixtures::child<Memo>(*m_form, "about"));
     }
 
     // Every line is laid out as one line of the memo and nothing reaches past its width.
@@ -160,7 +161,7 @@ private slots:
     void everyLineFitsItsMemo()
     {
         QFETCH(int, number);
-        const Memo *memo = std::array{m_form->Memo1, m_form->Memo2, m_form->Memo3}[number - 1];
+        const Memo *memo = std::array{fixtures::child<Memo>(*m_form, "about"), fixtures::child<Memo>(*m_form, "help"), fixtures::child<Memo>(*m_form, "reference")}[number - 1];
         auto *layout = qobject_cast<QPlainTextDocumentLayout *>(memo->document()->documentLayout());
         QVERIFY(layout);
         const int width = availableWidth(memo);
@@ -179,21 +180,21 @@ private slots:
 
     void aboutTextNamesThisProgram()
     {
-        const QString text = m_form->Memo1->toPlainText();
+        const QString text = fixtures::child<Memo>(*m_form, "about")->toPlainText();
         QVERIFY(text.contains(QStringLiteral("Orbivex - 2")));
         QVERIFY(text.contains(QStringLiteral("C++")));
         QVERIFY(text.contains(QStringLiteral("Qt")));
-        QVERIFY(m_form->Memo1->lines().size() >= 12);
+        QVERIFY(fixtures::child<Memo>(*m_form, "about")->lines().size() >= 12);
     }
 
     void helpHasItsSectionsWithCentredHeadings()
     {
-        const QStringList lines = m_form->Memo2->lines();
+        const QStringList lines = fixtures::child<Memo>(*m_form, "help")->lines();
         const QStringList headings = {QStringLiteral("ГЛАВНОЕ ОКНО."),
                                       QStringLiteral("ОКНО ПРОПОРЦИЙ."),
                                       QStringLiteral("ОКНО ОПЦИЙ.")};
-        const QFontMetrics metrics = m_form->Memo2->fontMetrics();
-        const int width = availableWidth(m_form->Memo2);
+        const QFontMetrics metrics = fixtures::child<Memo>(*m_form, "help")->fontMetrics();
+        const int width = availableWidth(fixtures::child<Memo>(*m_form, "help"));
         qsizetype previous = 0; // the introduction comes first
         for (const QString &heading : headings) {
             const qsizetype at = lines.indexOf(QRegularExpression(
@@ -273,7 +274,7 @@ private slots:
         // The memo's lines cut into sections at the centred headings and the empty line.
         QList<QStringList> sections{{}};
         QStringList headings{QString()};
-        for (const QString &line : m_form->Memo2->lines()) {
+        for (const QString &line : fixtures::child<Memo>(*m_form, "help")->lines()) {
             if (line.startsWith(QLatin1Char(' '))) {
                 headings << line.trimmed();
                 sections.append(QStringList());
@@ -337,7 +338,7 @@ private slots:
                                {"Тип -- Планета"},
                                {},
                                {"2000.345 года (5 мая 2000) - дата парада планет."}};
-        const QStringList lines = m_form->Memo3->lines();
+        const QStringList lines = fixtures::child<Memo>(*m_form, "reference")->lines();
         QVERIFY(lines.size() > expected.size());
         Rows rows;
         for (qsizetype i = 0; i < expected.size(); ++i)
@@ -351,7 +352,7 @@ private slots:
     // start in one column and the single blocks stand in the middle of the pairs' width.
     void referenceColumnsLineUp()
     {
-        const QStringList lines = m_form->Memo3->lines();
+        const QStringList lines = fixtures::child<Memo>(*m_form, "reference")->lines();
         QSet<qsizetype> rightStarts;
         qsizetype pairsWidth = 0;
         for (const QString &line : lines) {
@@ -376,13 +377,13 @@ private slots:
 
     void okClosesWithTheOkResult()
     {
-        TForm5 form;
+        HelpWindow form;
         bool iconShown = false;
         QTimer::singleShot(0, &form, [&] {
-            iconShown = !form.BitBtn1->icon().isNull();
-            QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+            iconShown = !fixtures::child<OkButton>(form, "ok")->icon().isNull();
+            QTest::mouseClick(fixtures::child<OkButton>(form, "ok"), Qt::LeftButton);
         });
-        QCOMPARE(form.showModal(), TForm5::OkResult);
+        QCOMPARE(form.showModal(), HelpWindow::OkResult);
         QVERIFY2(iconShown, "the OK button shows the standard OK icon");
         QVERIFY(!form.isVisible());
         QTimer::singleShot(0, &form, [&] { form.close(); });
@@ -433,7 +434,7 @@ private slots:
         QFETCH(int, width);
         const QString paragraph = QStringLiteral(
             "Свойства планеты определяют её место, вид и движение в ускоренном времени.");
-        const QFontMetrics metrics(m_form->Memo2->font());
+        const QFontMetrics metrics(fixtures::child<Memo>(*m_form, "help")->font());
         const QStringList lines = TextWrap::wrapParagraph(paragraph, metrics, width);
         for (const QString &line : lines)
             QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
@@ -443,7 +444,7 @@ private slots:
 
     void wordTooLongForAnyLineStandsAlone()
     {
-        const QFontMetrics metrics(m_form->Memo2->font());
+        const QFontMetrics metrics(fixtures::child<Memo>(*m_form, "help")->font());
         const QStringList lines =
             TextWrap::wrapParagraph(QStringLiteral("и Orbivex и"), metrics, 20);
         QCOMPARE(lines, (QStringList{"и", "Orbivex", "и"}));

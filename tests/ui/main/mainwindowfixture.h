@@ -1,21 +1,26 @@
 #pragma once
 
 // A main window made for one test: opened in the start directory (where Images/ and Movie/
-// lie) with scripted dialogs, shown offscreen, its timers left to the test (Timer1->tick(),
-// Timer2->tick()) and the random generator seeded for repeatable planets.
+// lie) with scripted dialogs, shown offscreen, its timers left to the test
+// (frameTimer->tick(), heldTimer->tick()) and the random generator seeded for repeatable
+// planets. Its controls are found by their roles.
 
+#include "../uifixture.h"
 #include "model/systemstate.h"
 #include "platform/assetpath.h"
 #include "platform/random.h"
+#include "platform/widgets/clipplayer.h"
+#include "platform/widgets/edit.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/paintbox.h"
 #include "platform/widgets/scripteddialogs.h"
 #include "platform/widgets/timer.h"
 #include "render/scene.h"
-#include "ui/main/tform1.h"
+#include "ui/main/mainwindow.h"
 
 #include <QDir>
 #include <QTest>
+#include <array>
 #include <memory>
 
 #define REQUIRE_ASSETS()                                                                           \
@@ -38,9 +43,10 @@ public:
     {
         setCurrentDir(startDir);
         UserDialogs::setInstance(&dialogs);
-        form = std::make_unique<TForm1>();
-        form->Timer1->setEnabled(false);
-        form->Timer2->setEnabled(false);
+        form = std::make_unique<MainWindow>();
+        findControls();
+        frameTimer->setEnabled(false);
+        heldTimer->setEnabled(false);
         form->create();
         Random::setSeed(20240601u);
         form->show();
@@ -57,7 +63,11 @@ public:
     MainWindowFixture(const MainWindowFixture &) = delete;
     MainWindowFixture &operator=(const MainWindowFixture &) = delete;
 
-    SystemState &system() { return form->System; }
+    PlanetSystem &system() { return form->system(); }
+    SystemState &state() { return form->system().state(); }
+    SceneBitmaps &scene() { return form->system().scene(); }
+    const ArrowPictures &arrows() { return form->system().arrows(); }
+    const MainPictures &pictures() { return form->pictures(); }
 
     static void click(ImageButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void press(ImageButton *button) { QTest::mousePress(button, Qt::LeftButton); }
@@ -67,10 +77,23 @@ public:
     void createPlanets(int count)
     {
         for (int i = 0; i < count; ++i) {
-            while (system().ActivePlanet < system().PlanetCount)
-                click(form->Image4);
+            while (state().ActivePlanet < state().PlanetCount)
+                click(next);
             dialogs.answers.push_back(true);
-            click(form->Image4);
+            click(next);
+        }
+    }
+
+    // The panel shown afresh for the active body, as selecting it does: the previous body
+    // and back, or the next body and back for the sun.
+    void refillPanel()
+    {
+        if (state().ActivePlanet > 0) {
+            click(previous);
+            click(next);
+        } else if (state().PlanetCount > 0) {
+            click(next);
+            click(previous);
         }
     }
 
@@ -80,27 +103,82 @@ public:
     }
 
     // What the paint box shows.
-    QImage screen() const { return form->PaintBox1->image(); }
+    QImage screen() const { return sceneBox->image(); }
 
     // The scene composed afresh from the backdrop: no marker.
     QImage composedScene() const
     {
-        SceneBitmaps copy = form->Scene;
-        composeScene(copy, form->System);
+        SceneBitmaps copy = form->system().scene();
+        composeScene(copy, form->system().state());
         return copy.SceneBuffer.image();
     }
 
     // The scene buffer with the marker of body `index` toggled once more.
     QImage sceneToggled(int index) const
     {
-        Bitmap copy = form->Scene.SceneBuffer;
-        toggleMarker(copy, form->System, index);
+        Bitmap copy = form->system().scene().SceneBuffer;
+        toggleMarker(copy, form->system().state(), index);
         return copy.image();
     }
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
+
+    // The controls, by role.
+    ImageButton *background = nullptr;
+    ImageButton *type = nullptr, *previous = nullptr, *next = nullptr;
+    ImageButton *massDown = nullptr, *massUp = nullptr, *speedDown = nullptr, *speedUp = nullptr;
+    ImageButton *radiusDown = nullptr, *radiusUp = nullptr;
+    ImageButton *proportions = nullptr, *pause = nullptr, *disk = nullptr, *quit = nullptr;
+    Edit *name = nullptr, *orbit = nullptr, *year = nullptr, *mass = nullptr, *speed = nullptr,
+         *radius = nullptr;
+    std::array<Edit *, 5> clock{};
+    ClipPlayer *clip = nullptr;
+    PaintBox *sceneBox = nullptr;
+    Timer *frameTimer = nullptr, *heldTimer = nullptr;
+
+    // The clock's five fields as they read.
+    QStringList clockFields() const
+    {
+        QStringList fields;
+        for (const Edit *e : clock)
+            fields << e->text();
+        return fields;
+    }
 
 private:
+    void findControls()
+    {
+        using fixtures::child;
+        const MainWindow &w = *form;
+        background = child<ImageButton>(w, "background");
+        type = child<ImageButton>(w, MainButton::Type);
+        previous = child<ImageButton>(w, MainButton::Previous);
+        next = child<ImageButton>(w, MainButton::Next);
+        massDown = child<ImageButton>(w, MainButton::MassDown);
+        massUp = child<ImageButton>(w, MainButton::MassUp);
+        speedDown = child<ImageButton>(w, MainButton::SpeedDown);
+        speedUp = child<ImageButton>(w, MainButton::SpeedUp);
+        radiusDown = child<ImageButton>(w, MainButton::RadiusDown);
+        radiusUp = child<ImageButton>(w, MainButton::RadiusUp);
+        proportions = child<ImageButton>(w, MainButton::Proportions);
+        pause = child<ImageButton>(w, MainButton::Pause);
+        disk = child<ImageButton>(w, MainButton::Disk);
+        quit = child<ImageButton>(w, MainButton::Quit);
+        name = child<Edit>(w, "name");
+        orbit = child<Edit>(w, "orbit");
+        year = child<Edit>(w, "year");
+        mass = child<Edit>(w, "mass");
+        speed = child<Edit>(w, "speed");
+        radius = child<Edit>(w, "radius");
+        clock = {child<Edit>(w, "clockThousandMillions"), child<Edit>(w, "clockMillions"),
+                 child<Edit>(w, "clockThousands"), child<Edit>(w, "clockYears"),
+                 child<Edit>(w, "clockThousandths")};
+        clip = child<ClipPlayer>(w, "activeBody");
+        sceneBox = child<PaintBox>(w, "scene");
+        frameTimer = child<Timer>(w, "frameTimer");
+        heldTimer = child<Timer>(w, "heldTimer");
+    }
+
     QString m_previousDir;
 };

@@ -1,10 +1,10 @@
 #include "model/systemops.h"
 #include "persist/systemfile.h"
-#include "ui/diskoptions/tform3.h"
+#include "ui/diskoptions/diskoptionswindow.h"
 #include "platform/numbers.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/scripteddialogs.h"
-#include "ui/main/tform1.h"
+#include "ui/main/mainwindow.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +14,8 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "../uifixture.h"
 
 // Saving and loading through the Disk options window when the file system fails under them:
 // a full disk, a read-only folder, a file gone after it was chosen, the other decimal separator.
@@ -25,6 +27,13 @@ class TestFaults : public QObject
 private:
     ScriptedDialogs m_dialogs;
     QTemporaryDir m_files;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<DiskOptionsWindow> m_disk;
+
+    ImageButton *diskButton(const char *role) const
+    {
+        return fixtures::child<ImageButton>(*m_disk, role);
+    }
 
     static void press(ImageButton *button)
     {
@@ -32,10 +41,10 @@ private:
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 10));
     }
 
-    static void addPlanets(int count)
+    void addPlanets(int count)
     {
         for (int i = 0; i < count; ++i)
-            QVERIFY(AppendNewPlanet(Form1->System));
+            QVERIFY(AppendNewPlanet(m_main->system().state()));
     }
 
     static QByteArray contents(const QString &path)
@@ -89,10 +98,10 @@ private:
         QString firstName;
         bool operator==(const Snapshot &) const = default;
     };
-    static Snapshot snapshot()
+    Snapshot snapshot()
     {
-        const TPlanet *first = Form1->System.planet(1);
-        return {Form1->System.PlanetCount, Form1->System.SimYears, first ? first->Name : QString()};
+        const TPlanet *first = m_main->system().state().planet(1);
+        return {m_main->system().state().PlanetCount, m_main->system().state().SimYears, first ? first->Name : QString()};
     }
 
 private slots:
@@ -101,18 +110,19 @@ private slots:
         QVERIFY(m_files.isValid());
         QVERIFY(QDir::setCurrent(QStringLiteral(ORBIVEX_START_DIR)));
         UserDialogs::setInstance(&m_dialogs);
-        Form1 = new TForm1;
-        Form1->create();
-        Form3 = new TForm3;
-        Form3->create();
+        m_main = std::make_unique<MainWindow>();
+        m_main->create();
+        m_disk = std::make_unique<DiskOptionsWindow>(m_main->system());
+        m_disk->create();
+        m_main->setDiskOptionsWindow(m_disk.get());
         QCOMPARE(m_dialogs.errors, QStringList());
     }
 
     void cleanupTestCase()
     {
         UserDialogs::setInstance(nullptr);
-        delete Form3;
-        delete Form1;
+        m_disk.reset();
+        m_main.reset();
         setDecimalSeparator(QLatin1Char('.'));
     }
 
@@ -120,11 +130,11 @@ private slots:
     {
         m_dialogs = ScriptedDialogs();
         setDecimalSeparator(QLatin1Char('.'));
-        Form1->Restart();
-        Form3->show();
+        m_main->system().restart();
+        m_disk->show();
     }
 
-    void cleanup() { Form3->hide(); }
+    void cleanup() { m_disk->hide(); }
 
     void saveOntoAFullDiskKeepsTheEarlierFile()
     {
@@ -134,7 +144,7 @@ private slots:
             QSKIP(qPrintable(why));
         const Mounted mounted{dir};
         const QString path = dir + QStringLiteral("/system.orv");
-        Form1->SaveSystem(path);
+        m_main->system().save(path);
         const QByteArray earlier = contents(path);
         QVERIFY(!earlier.isEmpty());
         fill(dir + QStringLiteral("/filler"));
@@ -143,7 +153,7 @@ private slots:
         const Snapshot before = snapshot();
         m_dialogs.paths = {path};
         m_dialogs.answers = {true}; // replace it
-        press(Form3->Image3);
+        press(diskButton(DiskButton::Save));
         QCOMPARE(m_dialogs.questions.size(), 1);
         QCOMPARE(m_dialogs.errors, QStringList{"Disk full."});
         QCOMPARE(contents(path), earlier);
@@ -162,7 +172,7 @@ private slots:
         const Mounted mounted{dir};
         const QString path = dir + QStringLiteral("/system.orv");
         addPlanets(1);
-        Form1->SaveSystem(path);
+        m_main->system().save(path);
         const QByteArray earlier = contents(path);
         QVERIFY(run(QStringLiteral("mount"),
                     {QStringLiteral("-o"), QStringLiteral("remount,ro"), dir}));
@@ -173,7 +183,7 @@ private slots:
             m_dialogs.errors.clear();
             m_dialogs.paths = {target};
             m_dialogs.answers = {true}; // replace it, where it exists
-            press(Form3->Image3);
+            press(diskButton(DiskButton::Save));
             QCOMPARE(m_dialogs.errors, QStringList{"File access denied."});
         }
         QCOMPARE(contents(path), earlier);
@@ -185,15 +195,15 @@ private slots:
     {
         const QString path = m_files.filePath(QStringLiteral("going.orv"));
         addPlanets(4);
-        Form1->SaveSystem(path);
-        Form1->Restart();
+        m_main->system().save(path);
+        m_main->system().restart();
         addPlanets(2);
-        Form1->System.SimYears = 7.5L;
+        m_main->system().state().SimYears = 7.5L;
         const Snapshot before = snapshot();
 
         m_dialogs.paths = {path};
         m_dialogs.whileOpen = [path] { QFile::remove(path); };
-        press(Form3->Image4);
+        press(diskButton(DiskButton::Load));
         QCOMPARE(m_dialogs.openDialogs.size(), std::size_t(1));
         QVERIFY(!QFile::exists(path));
         QCOMPARE(m_dialogs.errors, QStringList{"File not found."});
@@ -262,17 +272,17 @@ private slots:
         }
         addPlanets(3);
         const Snapshot before = snapshot();
-        const QImage scene = Form1->Scene.SceneBuffer.image().copy();
+        const QImage scene = m_main->system().scene().SceneBuffer.image().copy();
         QElapsedTimer timer;
         timer.start();
         m_dialogs.paths = {path};
-        press(Form3->Image4);
+        press(diskButton(DiskButton::Load));
         QVERIFY(timer.elapsed() < 5000);
         QCOMPARE(m_dialogs.errors, QStringList{message.contains("%1") ? message.arg(path) : message});
         QVERIFY(snapshot() == before);
-        QCOMPARE(Form1->Scene.SceneBuffer.image(), scene);
+        QCOMPARE(m_main->system().scene().SceneBuffer.image(), scene);
         QCOMPARE(QDir::currentPath(), QDir(QStringLiteral(ORBIVEX_START_DIR)).absolutePath());
-        QVERIFY(Form3->isVisible());
+        QVERIFY(m_disk->isVisible());
     }
 
     // A pipe chosen in the Save dialog stays a pipe, and nothing waits for a reader.
@@ -282,7 +292,7 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
         addPlanets(2);
         m_dialogs.paths = {path};
-        press(Form3->Image3);
+        press(diskButton(DiskButton::Save));
         QCOMPARE(m_dialogs.errors, QStringList{path + QStringLiteral(" is not a file.")});
         struct stat info {
         };
@@ -303,25 +313,25 @@ private slots:
         QFETCH(QChar, written);
         QFETCH(QChar, read);
         addPlanets(3);
-        Form1->System.SimYears = 12.25L;
-        Form1->System.RadiusScale = 0.375L;
+        m_main->system().state().SimYears = 12.25L;
+        m_main->system().state().RadiusScale = 0.375L;
         const QString path = m_files.filePath(QStringLiteral("separator.orv"));
         setDecimalSeparator(written);
-        Form1->SaveSystem(path);
+        m_main->system().save(path);
         QVERIFY(contents(path).contains(QByteArray("12") + char(written.unicode()) + "25\r\n"));
         const QByteArray file = contents(path);
         const Snapshot saved = snapshot();
-        const Extended orbit = Form1->System.planet(2)->Orbit;
+        const Extended orbit = m_main->system().state().planet(2)->Orbit;
 
-        Form1->Restart();
+        m_main->system().restart();
         setDecimalSeparator(read);
         m_dialogs.paths = {path};
-        press(Form3->Image4);
+        press(diskButton(DiskButton::Load));
         QCOMPARE(m_dialogs.errors, QStringList());
         QVERIFY(snapshot() == saved);
-        QCOMPARE(Form1->System.RadiusScale.value(), 0.375L);
+        QCOMPARE(m_main->system().state().RadiusScale.value(), 0.375L);
         // An extended value travels as 15 significant digits.
-        QCOMPARE(generalText(Form1->System.planet(2)->Orbit), generalText(orbit));
+        QCOMPARE(generalText(m_main->system().state().planet(2)->Orbit), generalText(orbit));
         QCOMPARE(contents(path), file);
     }
 };

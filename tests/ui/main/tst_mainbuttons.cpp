@@ -2,33 +2,30 @@
 // disk buttons, and the frame tick with the clock, pressed and ticked as the program runs them.
 
 #include "mainwindowfixture.h"
-#include "ui/diskoptions/tform3.h"
-#include "ui/proportions/tform2.h"
+#include "ui/diskoptions/diskoptionswindow.h"
+#include "ui/proportions/proportionswindow.h"
 
 #include "model/planetplace.h"
 #include "model/rules.h"
 #include "platform/numbers.h"
 #include "platform/widgets/clipplayer.h"
 #include "platform/widgets/edit.h"
+#include "sim/clock.h"
 
 #include <QTemporaryDir>
 #include <tuple>
 
 namespace
 {
-using ButtonMember = ImageButton *TForm1::*;
+using ButtonMember = ImageButton *MainWindowFixture::*;
 
-QStringList clockFields(const TForm1 &w)
-{
-    return {w.Edit7->text(), w.Edit8->text(), w.Edit9->text(), w.Edit10->text(), w.Edit11->text()};
-}
 
 // Holds a button for a number of held-button ticks and releases it.
 void hold(MainWindowFixture &f, ImageButton *button, int ticks)
 {
     f.press(button);
     for (int i = 0; i < ticks; ++i)
-        f.form->Timer2->tick();
+        f.heldTimer->tick();
     f.release(button);
 }
 } // namespace
@@ -57,51 +54,49 @@ private slots:
         QFETCH(QString, shown);
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(2);
-        f.click(w.Image3);
-        f.click(w.Image3);
-        const Extended orbitBefore = w.System.planet(1)->Orbit;
-        ImageButton *button = up ? w.Image6 : w.Image5;
+        f.click(f.previous);
+        f.click(f.previous);
+        const Extended orbitBefore = f.state().planet(1)->Orbit;
+        ImageButton *button = up ? f.massUp : f.massDown;
 
         f.press(button);
         QVERIFY(f.shows(
-            button, w.ButtonBitmaps[up ? TForm1::RightArrowPressed : TForm1::LeftArrowPressed]));
+            button, up ? f.arrows().rightPressed : f.arrows().leftPressed));
         for (int i = 0; i < ticks; ++i)
-            w.Timer2->tick();
-        QCOMPARE(w.Edit4->text(), shown);
-        QCOMPARE(generalText(w.System.Sun.Mass), shown);
+            f.heldTimer->tick();
+        QCOMPARE(f.mass->text(), shown);
+        QCOMPARE(generalText(f.state().Sun.Mass), shown);
         // The orbits follow the sun's mass, and the scene shows them with the marker.
-        const TPlanet &planet = *w.System.planet(1);
-        QCOMPARE(planet.Orbit, orbitRule(w.System.Sun.Mass, planet.Speed));
+        const TPlanet &planet = *f.state().planet(1);
+        QCOMPARE(planet.Orbit, orbitRule(f.state().Sun.Mass, planet.Speed));
         QVERIFY(up ? planet.Orbit > orbitBefore : planet.Orbit < orbitBefore);
         QCOMPARE(f.sceneToggled(0), f.composedScene());
-        QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
+        QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
 
         f.release(button);
-        QVERIFY(f.shows(button, w.ButtonBitmaps[up ? TForm1::RightArrow : TForm1::LeftArrow]));
-        const Extended mass = w.System.Sun.Mass;
-        w.Timer2->tick();
-        QCOMPARE(w.System.Sun.Mass, mass);
+        QVERIFY(f.shows(button, up ? f.arrows().right : f.arrows().left));
+        const Extended mass = f.state().Sun.Mass;
+        f.heldTimer->tick();
+        QCOMPARE(f.state().Sun.Mass, mass);
     }
 
     void planetMassChangesNothingElse()
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(1);
-        TPlanet &planet = *w.System.planet(1);
+        TPlanet &planet = *f.state().planet(1);
         planet.Mass = 5e24L;
-        w.FillPanel();
-        QCOMPARE(w.Edit4->text(), QStringLiteral("5E24"));
+        f.refillPanel();
+        QCOMPARE(f.mass->text(), QStringLiteral("5E24"));
         planet.Mass = 2.5e24L;
         const QImage scene = f.screen();
         const Extended orbit = planet.Orbit;
 
-        hold(f, w.Image5, 3);
+        hold(f, f.massDown, 3);
         QCOMPARE(planet.Mass, 2.5e24L - 1e24L);
-        QCOMPARE(w.Edit4->text(), QStringLiteral("1.5E24"));
+        QCOMPARE(f.mass->text(), QStringLiteral("1.5E24"));
         QCOMPARE(planet.Orbit, orbit);
         QCOMPARE(f.screen(), scene);
     }
@@ -127,37 +122,35 @@ private slots:
         QFETCH(int, end);
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(1);
-        TPlanet &planet = *w.System.planet(1);
+        TPlanet &planet = *f.state().planet(1);
         planet.Speed = start;
-        RederiveOrbit(planet, w.System);
+        RederiveOrbit(planet, f.state());
 
-        hold(f, up ? w.Image8 : w.Image7, ticks);
+        hold(f, up ? f.speedUp : f.speedDown, ticks);
         QCOMPARE(planet.Speed, end);
-        QCOMPARE(planet.Orbit, orbitRule(w.System.Sun.Mass, end));
+        QCOMPARE(planet.Orbit, orbitRule(f.state().Sun.Mass, end));
         if (end != start) {
-            QCOMPARE(w.Edit5->text(), generalText(end));
-            QCOMPARE(w.Edit2->text(), generalText(planet.Orbit));
-            QCOMPARE(w.Edit3->text(), generalText(planet.Year));
+            QCOMPARE(f.speed->text(), generalText(end));
+            QCOMPARE(f.orbit->text(), generalText(planet.Orbit));
+            QCOMPARE(f.year->text(), generalText(planet.Year));
             QCOMPARE(f.sceneToggled(1), f.composedScene());
         }
-        QVERIFY(f.shows(w.Image7, w.ButtonBitmaps[TForm1::LeftArrow]));
-        QVERIFY(f.shows(w.Image8, w.ButtonBitmaps[TForm1::RightArrow]));
+        QVERIFY(f.shows(f.speedDown, f.arrows().left));
+        QVERIFY(f.shows(f.speedUp, f.arrows().right));
     }
 
     void speedButtonsIgnoreTheSun()
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
-        f.press(w.Image8);
-        QVERIFY(f.shows(w.Image8, w.RightArrowLocked));
-        QVERIFY(!w.System.SpeedUpHeld);
-        w.Timer2->tick();
-        f.release(w.Image8);
-        QVERIFY(f.shows(w.Image8, w.RightArrowLocked));
-        QCOMPARE(w.Edit5->text(), QStringLiteral("-------------------------------"));
+        f.press(f.speedUp);
+        QVERIFY(f.shows(f.speedUp, f.arrows().rightLocked));
+        QVERIFY(!f.state().SpeedUpHeld);
+        f.heldTimer->tick();
+        f.release(f.speedUp);
+        QVERIFY(f.shows(f.speedUp, f.arrows().rightLocked));
+        QCOMPARE(f.speed->text(), QStringLiteral("-------------------------------"));
     }
 
     // The radius shows at once; the sprite is rebuilt and the scene redrawn only once the
@@ -166,30 +159,29 @@ private slots:
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(1);
-        TPlanet &planet = *w.System.planet(1);
+        TPlanet &planet = *f.state().planet(1);
         planet.Radius = 40000.0L;
-        PlanetPlace(planet, w.System);
-        composeScene(w.Scene, w.System);
-        f.form->RedrawScreen();
-        f.form->Marking(1);
+        PlanetPlace(planet, f.state());
+        composeScene(f.scene(), f.state());
+        f.system().present();
+        f.system().mark(1);
         const QImage scene = f.screen();
-        const QSize sprite = w.Scene.Sprites.cached(1).image().size();
+        const QSize sprite = f.scene().Sprites.cached(1).image().size();
 
-        f.press(w.Image10);
+        f.press(f.radiusUp);
         for (int i = 0; i < 20; ++i) {
-            w.Timer2->tick();
-            QCOMPARE(w.Edit6->text(), generalText(40000.0L + 1000.0L * (i + 1)));
+            f.heldTimer->tick();
+            QCOMPARE(f.radius->text(), generalText(40000.0L + 1000.0L * (i + 1)));
         }
         QCOMPARE(planet.ScreenRadius, 15);
-        QCOMPARE(w.Scene.Sprites.cached(1).image().size(), sprite);
+        QCOMPARE(f.scene().Sprites.cached(1).image().size(), sprite);
         QCOMPARE(f.screen(), scene);
 
-        f.release(w.Image10);
-        QVERIFY(f.shows(w.Image10, w.ButtonBitmaps[TForm1::RightArrow]));
-        w.Timer2->tick();
-        QCOMPARE(w.Scene.Sprites.cached(1).image().size(), QSize(30, 30));
+        f.release(f.radiusUp);
+        QVERIFY(f.shows(f.radiusUp, f.arrows().right));
+        f.heldTimer->tick();
+        QCOMPARE(f.scene().Sprites.cached(1).image().size(), QSize(30, 30));
         QCOMPARE(f.sceneToggled(1), f.composedScene());
         QVERIFY(f.screen() != scene);
     }
@@ -211,10 +203,9 @@ private slots:
         QFETCH(QString, shown);
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         const QImage scene = f.screen();
-        hold(f, up ? w.Image10 : w.Image9, ticks);
-        QCOMPARE(w.Edit6->text(), shown);
+        hold(f, up ? f.radiusUp : f.radiusDown, ticks);
+        QCOMPARE(f.radius->text(), shown);
         QCOMPARE(f.screen(), scene);
     }
 
@@ -230,22 +221,22 @@ private slots:
         QFETCH(int, button);
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(1);
-        f.click(w.Image16);
-        const ButtonMember buttons[] = {&TForm1::Image5, &TForm1::Image6, &TForm1::Image7,
-                                        &TForm1::Image8, &TForm1::Image9, &TForm1::Image10};
-        ImageButton *pressed = w.*buttons[button];
+        f.click(f.pause);
+        const ButtonMember buttons[] = {&MainWindowFixture::massDown,   &MainWindowFixture::massUp,
+                                        &MainWindowFixture::speedDown,  &MainWindowFixture::speedUp,
+                                        &MainWindowFixture::radiusDown, &MainWindowFixture::radiusUp};
+        ImageButton *pressed = f.*buttons[button];
         const QImage picture = pressed->picture();
-        const TPlanet &planet = *w.System.planet(1);
+        const TPlanet &planet = *f.state().planet(1);
         const auto values = [&] {
-            return std::tuple(planet.Mass, planet.Speed, planet.Radius, w.System.Sun.Mass);
+            return std::tuple(planet.Mass, planet.Speed, planet.Radius, f.state().Sun.Mass);
         };
         const auto before = values();
 
         f.press(pressed);
         QCOMPARE(pressed->picture(), picture);
-        w.Timer2->tick();
+        f.heldTimer->tick();
         f.release(pressed);
         QCOMPARE(pressed->picture(), picture);
         QVERIFY(values() == before);
@@ -255,34 +246,32 @@ private slots:
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(3);
-        const TForm1 &c = w;
-        QVERIFY(f.shows(w.Image16, c.ButtonBitmaps[TForm1::PausePaused]));
+        QVERIFY(f.shows(f.pause, f.pictures().pausePaused));
 
-        f.click(w.Image16);
-        QVERIFY(!w.System.Paused);
-        QVERIFY(f.shows(w.Image16, c.ButtonBitmaps[TForm1::PauseRunning]));
-        QVERIFY(!w.Animate1->isActive());
-        QVERIFY(f.shows(w.Image2, c.ButtonBitmaps[TForm1::PanelPlain]));
-        for (const ImageButton *left : {w.Image3, w.Image5, w.Image7, w.Image9})
-            QVERIFY(f.shows(left, c.LeftArrowLocked));
-        for (const ImageButton *right : {w.Image4, w.Image6, w.Image8, w.Image10})
-            QVERIFY(f.shows(right, c.RightArrowLocked));
+        f.click(f.pause);
+        QVERIFY(!f.state().Paused);
+        QVERIFY(f.shows(f.pause, f.pictures().pauseRunning));
+        QVERIFY(!f.clip->isActive());
+        QVERIFY(f.shows(f.type, f.pictures().panelPlain));
+        for (const ImageButton *left : {f.previous, f.massDown, f.speedDown, f.radiusDown})
+            QVERIFY(f.shows(left, f.arrows().leftLocked));
+        for (const ImageButton *right : {f.next, f.massUp, f.speedUp, f.radiusUp})
+            QVERIFY(f.shows(right, f.arrows().rightLocked));
 
-        w.Timer1->tick();
+        f.frameTimer->tick();
         QCOMPARE(f.screen(), f.composedScene()); // running: no marker
 
-        f.click(w.Image16);
-        QVERIFY(w.System.Paused);
-        QVERIFY(f.shows(w.Image16, c.ButtonBitmaps[TForm1::PausePaused]));
-        QVERIFY(w.Animate1->isActive());
-        QVERIFY(f.shows(w.Image2, c.ButtonBitmaps[TForm1::TypeButton]));
-        for (const ImageButton *left : {w.Image3, w.Image5, w.Image7, w.Image9})
-            QVERIFY(f.shows(left, c.ButtonBitmaps[TForm1::LeftArrow]));
-        for (const ImageButton *right : {w.Image4, w.Image6, w.Image8, w.Image10})
-            QVERIFY(f.shows(right, c.ButtonBitmaps[TForm1::RightArrow]));
-        QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
+        f.click(f.pause);
+        QVERIFY(f.state().Paused);
+        QVERIFY(f.shows(f.pause, f.pictures().pausePaused));
+        QVERIFY(f.clip->isActive());
+        QVERIFY(f.shows(f.type, f.pictures().typeButton));
+        for (const ImageButton *left : {f.previous, f.massDown, f.speedDown, f.radiusDown})
+            QVERIFY(f.shows(left, f.arrows().left));
+        for (const ImageButton *right : {f.next, f.massUp, f.speedUp, f.radiusUp})
+            QVERIFY(f.shows(right, f.arrows().right));
+        QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
         QCOMPARE(f.sceneToggled(3), f.composedScene());
     }
 
@@ -292,14 +281,13 @@ private slots:
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
-        f.click(w.Image16);
-        f.click(w.Image16);
-        QVERIFY(f.shows(w.Image2, w.ButtonBitmaps[TForm1::PanelPlain]));
-        QVERIFY(f.shows(w.Image8, w.ButtonBitmaps[TForm1::RightArrow]));
-        f.press(w.Image8);
-        QVERIFY(f.shows(w.Image8, w.ButtonBitmaps[TForm1::RightArrow]));
-        f.release(w.Image8);
+        f.click(f.pause);
+        f.click(f.pause);
+        QVERIFY(f.shows(f.type, f.pictures().panelPlain));
+        QVERIFY(f.shows(f.speedUp, f.arrows().right));
+        f.press(f.speedUp);
+        QVERIFY(f.shows(f.speedUp, f.arrows().right));
+        f.release(f.speedUp);
         QCOMPARE(f.sceneToggled(0), f.composedScene());
     }
 
@@ -307,49 +295,164 @@ private slots:
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(2);
         const QImage paused = f.screen();
-        const Extended angle = w.System.planet(1)->Angle;
+        const Extended angle = f.state().planet(1)->Angle;
         for (int i = 0; i < 5; ++i)
-            w.Timer1->tick();
+            f.frameTimer->tick();
         QCOMPARE(f.screen(), paused);
-        QCOMPARE(w.System.SimYears, 0.0L);
-        QCOMPARE(w.System.SunFrame, 1);
-        QCOMPARE(Extended(w.System.planet(1)->Angle), angle);
-        QCOMPARE(clockFields(w), QStringList(5, QStringLiteral("000")));
+        QCOMPARE(f.state().SimYears, 0.0L);
+        QCOMPARE(f.state().SunFrame, 1);
+        QCOMPARE(Extended(f.state().planet(1)->Angle), angle);
+        QCOMPARE(f.clockFields(), QStringList(5, QStringLiteral("000")));
 
-        f.click(w.Image16);
-        w.Timer1->tick();
-        QCOMPARE(clockFields(w), (QStringList{"000", "000", "000", "000", "254"}));
-        QVERIFY(Extended(w.System.planet(1)->Angle) != angle);
-        QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
+        f.click(f.pause);
+        f.frameTimer->tick();
+        QCOMPARE(f.clockFields(), (QStringList{"000", "000", "000", "000", "254"}));
+        QVERIFY(Extended(f.state().planet(1)->Angle) != angle);
+        QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
         QCOMPARE(f.screen(), f.composedScene());
         for (int i = 0; i < 3; ++i)
-            w.Timer1->tick();
-        QCOMPARE(clockFields(w), (QStringList{"000", "000", "000", "001", "014"}));
+            f.frameTimer->tick();
+        QCOMPARE(f.clockFields(), (QStringList{"000", "000", "000", "001", "014"}));
+    }
+
+    // A held tick that fails shows its error box, which takes the mouse's release: every
+    // held button of the window is let go and shows its released picture, the next ticks
+    // change nothing, and a load afterwards starts with no button held either.
+    void aFailingHeldTickLetsGoOfEveryButton_data()
+    {
+        QTest::addColumn<bool>("sunActive");
+        QTest::addColumn<ButtonMember>("failing");
+        QTest::addColumn<ButtonMember>("alsoHeld");
+        QTest::addColumn<Extended>("sunMass");
+        // The sun's mass, set directly, passes 0 on the next step up.
+        QTest::newRow("sun mass up, radius held") << true << &MainWindowFixture::massUp
+                                                  << &MainWindowFixture::radiusUp << -1e29L;
+        // Without a sun mass no orbit can be derived from a speed.
+        QTest::newRow("planet speed up, mass held") << false << &MainWindowFixture::speedUp
+                                                    << &MainWindowFixture::massDown << 0.0L;
+    }
+
+    void aFailingHeldTickLetsGoOfEveryButton()
+    {
+        REQUIRE_ASSETS();
+        QFETCH(bool, sunActive);
+        QFETCH(ButtonMember, failing);
+        QFETCH(ButtonMember, alsoHeld);
+        QFETCH(Extended, sunMass);
+        QTemporaryDir dir;
+        MainWindowFixture f;
+        f.createPlanets(1);
+        const QString path = dir.filePath(QStringLiteral("before.orv"));
+        f.system().save(path);
+        if (sunActive)
+            f.click(f.previous);
+        f.state().Sun.Mass = sunMass;
+        f.press(f.*alsoHeld);
+        f.press(f.*failing);
+        QVERIFY(f.state().MassUpHeld || f.state().SpeedUpHeld);
+        f.heldTimer->tick();
+        QCOMPARE(f.dialogs.errors, QStringList{QStringLiteral("Floating point overflow.")});
+
+        const auto held = [&f] {
+            const SystemState &s = f.state();
+            return s.MassDownHeld || s.MassUpHeld || s.SpeedDownHeld || s.SpeedUpHeld ||
+                   s.RadiusDownHeld || s.RadiusUpHeld;
+        };
+        QVERIFY(!held());
+        for (ImageButton *left : {f.massDown, f.radiusDown})
+            QVERIFY(f.shows(left, f.arrows().left));
+        for (ImageButton *right : {f.massUp, f.radiusUp})
+            QVERIFY(f.shows(right, f.arrows().right));
+        // The sun has no speed: its arrows stay locked.
+        QVERIFY(f.shows(f.speedDown, sunActive ? f.arrows().leftLocked : f.arrows().left));
+        QVERIFY(f.shows(f.speedUp, sunActive ? f.arrows().rightLocked : f.arrows().right));
+        const TPlanet &planet = *f.state().planet(1);
+        const auto values = [&] {
+            return std::tuple{Extended(f.state().Sun.Mass), Extended(f.state().Sun.Radius),
+                              Extended(planet.Mass), planet.Speed, Extended(planet.Radius)};
+        };
+        const auto after = values();
+        for (int i = 0; i < 5; ++i)
+            f.heldTimer->tick();
+        QVERIFY(values() == after);
+        QCOMPARE(f.dialogs.errors.size(), 1);
+
+        f.system().load(path);
+        QVERIFY(!held());
+        const TPlanet &loaded = *f.state().planet(1);
+        const auto loadedValues = std::tuple{Extended(loaded.Mass), loaded.Speed,
+                                             Extended(loaded.Radius)};
+        for (int i = 0; i < 5; ++i)
+            f.heldTimer->tick();
+        QVERIFY((std::tuple{Extended(loaded.Mass), loaded.Speed, Extended(loaded.Radius)}) ==
+                loadedValues);
+        QCOMPARE(f.dialogs.errors.size(), 1);
+    }
+
+    // A frame tick that fails shows its error box and leaves the model paused, as the pause
+    // button would: the window shows the paused model (pause picture, open arrows, marker),
+    // its clock and scene show what is stored, and no later tick moves anything.
+    void aFailingFrameTickPausesTheModel()
+    {
+        REQUIRE_ASSETS();
+        MainWindowFixture f;
+        f.createPlanets(2);
+        f.click(f.pause);
+        f.frameTimer->tick();
+        QVERIFY(!f.state().Paused);
+        // The second planet's angle and step, set directly, pass what an angle can hold: the
+        // tick fails after it has moved the clock and the first planet.
+        f.state().planet(2)->Angle = 1e38L;
+        f.state().planet(2)->AngleStep = 1e38L;
+        f.frameTimer->tick();
+        QCOMPARE(f.dialogs.errors, QStringList{QStringLiteral("Floating point overflow.")});
+
+        QVERIFY(f.state().Paused);
+        QVERIFY(f.shows(f.pause, f.pictures().pausePaused));
+        QVERIFY(f.clip->isActive());
+        QVERIFY(f.shows(f.type, f.pictures().typeButton));
+        for (const ImageButton *left : {f.previous, f.massDown, f.speedDown, f.radiusDown})
+            QVERIFY(f.shows(left, f.arrows().left));
+        for (const ImageButton *right : {f.next, f.massUp, f.speedUp, f.radiusUp})
+            QVERIFY(f.shows(right, f.arrows().right));
+        const auto stored = ClockFieldsFor(f.state().SimYears);
+        QCOMPARE(f.clockFields(), QStringList(stored.begin(), stored.end()));
+        QCOMPARE(f.clockFields(), (QStringList{"000", "000", "000", "000", "507"}));
+        QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
+        QCOMPARE(f.sceneToggled(2), f.composedScene());
+
+        const Extended years = f.state().SimYears;
+        const Extended angle = f.state().planet(1)->Angle;
+        const QImage screen = f.screen();
+        for (int i = 0; i < 3; ++i)
+            f.frameTimer->tick();
+        QCOMPARE(f.state().SimYears, years);
+        QCOMPARE(Extended(f.state().planet(1)->Angle), angle);
+        QCOMPARE(f.screen(), screen);
+        QCOMPARE(f.dialogs.errors.size(), 1);
     }
 
     void paintingPresentsOnlyWhilePaused()
     {
         QTemporaryDir empty;
         MainWindowFixture f(empty.path());
-        TForm1 &w = *f.form;
         const QImage before = f.screen();
-        Canvas &canvas = w.Scene.SceneBuffer.canvas();
+        Canvas &canvas = f.scene().SceneBuffer.canvas();
         canvas.brush.color = rgb(1, 2, 3);
         canvas.fillRect(Rect{0, 0, 10, 10});
 
-        f.click(w.Image16);
+        f.click(f.pause);
         const QImage running = f.screen();
         canvas.fillRect(Rect{0, 0, 10, 10});
-        w.PaintBox1->repaint();
+        f.sceneBox->repaint();
         QCOMPARE(f.screen(), running);
 
-        f.click(w.Image16);
+        f.click(f.pause);
         canvas.fillRect(Rect{0, 0, 10, 10});
-        w.PaintBox1->repaint();
-        QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
+        f.sceneBox->repaint();
+        QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
         QVERIFY(f.screen() != before);
     }
 
@@ -357,14 +460,14 @@ private slots:
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
+        MainWindow &w = *f.form;
         QImage shownWhileAsking;
-        f.dialogs.whileOpen = [&] { shownWhileAsking = w.Image18->picture(); };
+        f.dialogs.whileOpen = [&] { shownWhileAsking = f.quit->picture(); };
         f.dialogs.answers = {false};
-        f.click(w.Image18);
+        f.click(f.quit);
         QCOMPARE(f.dialogs.questions, QStringList{"Do you really want to quit?"});
-        QCOMPARE(shownWhileAsking, w.ButtonBitmaps[TForm1::QuitAsking].image());
-        QVERIFY(f.shows(w.Image18, w.ButtonBitmaps[TForm1::QuitRest]));
+        QCOMPARE(shownWhileAsking, f.pictures().quitAsking.image());
+        QVERIFY(f.shows(f.quit, f.pictures().quitRest));
         QVERIFY(w.isVisible());
         QVERIFY(!w.isReleased());
     }
@@ -374,23 +477,23 @@ private slots:
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
+        MainWindow &w = *f.form;
         f.createPlanets(2);
-        f.click(w.Image16);
-        w.Timer1->setEnabled(true);
-        w.Timer2->setEnabled(true);
+        f.click(f.pause);
+        f.frameTimer->setEnabled(true);
+        f.heldTimer->setEnabled(true);
         f.dialogs.answers = {true};
-        f.click(w.Image18);
+        f.click(f.quit);
         QVERIFY(w.isReleased());
         QVERIFY(!w.isVisible());
-        QCOMPARE(w.System.PlanetCount, 0);
-        QVERIFY(w.Scene.SceneBuffer.isEmpty());
-        QVERIFY(w.ButtonBitmaps[TForm1::QuitAsking].isEmpty());
-        QVERIFY(w.Scene.Types.forType(PlanetTypes::Earth)->isEmpty());
-        QVERIFY(!w.Timer1->isEnabled() && !w.Timer2->isEnabled());
-        w.Timer1->tick();
-        w.Timer2->tick();
-        w.PaintBox1->repaint();
+        QCOMPARE(f.state().PlanetCount, 0);
+        QVERIFY(f.scene().SceneBuffer.isEmpty());
+        QVERIFY(f.pictures().quitAsking.isEmpty());
+        QVERIFY(f.scene().Types.forType(PlanetTypes::Earth)->isEmpty());
+        QVERIFY(!f.frameTimer->isEnabled() && !f.heldTimer->isEnabled());
+        f.frameTimer->tick();
+        f.heldTimer->tick();
+        f.sceneBox->repaint();
         QVERIFY(f.dialogs.errors.isEmpty());
     }
 
@@ -398,29 +501,40 @@ private slots:
     {
         QTemporaryDir empty;
         MainWindowFixture f(empty.path());
-        TForm1 &w = *f.form;
-        f.click(w.Image17); // no Disk options window: the button comes back at once
-        QVERIFY(f.shows(w.Image17, w.ButtonBitmaps[TForm1::DiskRest]));
+        MainWindow &w = *f.form;
+        f.click(f.disk); // no Disk options window: the button comes back at once
+        QVERIFY(f.shows(f.disk, f.pictures().diskRest));
 
-        TForm2 proportions;
-        Form2 = &proportions;
-        f.click(w.Image15);
+        ProportionsWindow proportions(f.system());
+        w.setProportionsWindow(&proportions);
+        f.click(f.proportions);
         QVERIFY(proportions.isVisible());
-        QVERIFY(f.shows(w.Image15, w.ButtonBitmaps[TForm1::ClockShown]));
-        f.click(w.Image15);
+        QVERIFY(f.shows(f.proportions, f.pictures().clockShown));
+        f.click(f.proportions);
         QVERIFY(!proportions.isVisible());
-        QVERIFY(f.shows(w.Image15, w.ButtonBitmaps[TForm1::ClockHidden]));
+        QVERIFY(f.shows(f.proportions, f.pictures().clockHidden));
+        // Closed by its own close box, the window gives the button its picture back too.
+        f.click(f.proportions);
+        QVERIFY(f.shows(f.proportions, f.pictures().clockShown));
+        proportions.close();
+        QVERIFY(f.shows(f.proportions, f.pictures().clockHidden));
 
-        // The sun has no angle; the pause also locks and opens the window's angle buttons.
-        w.FillPanel();
-        QCOMPARE(proportions.Edit4->text(), QStringLiteral("угла нету"));
-        f.click(w.Image16);
-        QCOMPARE(proportions.Image8->picture(), w.LeftArrowLocked.image());
-        QCOMPARE(proportions.Image9->picture(), w.RightArrowLocked.image());
-        f.click(w.Image16);
-        QCOMPARE(proportions.Image8->picture(), w.ButtonBitmaps[TForm1::LeftArrow].image());
-        QCOMPARE(proportions.Image9->picture(), w.ButtonBitmaps[TForm1::RightArrow].image());
-        Form2 = nullptr;
+        // The panel shows a planet's angle there, and the sun has none; the pause also locks
+        // and opens the window's angle buttons.
+        using fixtures::child;
+        const Edit *angle = child<Edit>(proportions, "angle");
+        const ImageButton *angleDown = child<ImageButton>(proportions, ProportionsButton::AngleDown);
+        const ImageButton *angleUp = child<ImageButton>(proportions, ProportionsButton::AngleUp);
+        f.createPlanets(1);
+        QCOMPARE(angle->text(), QStringLiteral("0.00"));
+        f.click(f.previous);
+        QCOMPARE(angle->text(), QStringLiteral("угла нету"));
+        f.click(f.pause);
+        QCOMPARE(angleDown->picture(), f.arrows().leftLocked.image());
+        QCOMPARE(angleUp->picture(), f.arrows().rightLocked.image());
+        f.click(f.pause);
+        QCOMPARE(angleDown->picture(), f.arrows().left.image());
+        QCOMPARE(angleUp->picture(), f.arrows().right.image());
     }
 };
 

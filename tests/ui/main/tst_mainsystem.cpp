@@ -2,8 +2,8 @@
 // options window calls them.
 
 #include "mainwindowfixture.h"
-#include "ui/diskoptions/tform3.h"
-#include "ui/proportions/tform2.h"
+#include "ui/diskoptions/diskoptionswindow.h"
+#include "ui/proportions/proportionswindow.h"
 
 #include "platform/numbers.h"
 #include "platform/widgets/application.h"
@@ -15,15 +15,10 @@
 
 namespace
 {
-QStringList clockFields(const TForm1 &w)
+QStringList panelFields(const MainWindowFixture &f)
 {
-    return {w.Edit7->text(), w.Edit8->text(), w.Edit9->text(), w.Edit10->text(), w.Edit11->text()};
-}
-
-QStringList panelFields(const TForm1 &w)
-{
-    return {w.Edit1->text(), w.Edit2->text(), w.Edit3->text(),
-            w.Edit4->text(), w.Edit5->text(), w.Edit6->text()};
+    return {f.name->text(), f.orbit->text(), f.year->text(),
+            f.mass->text(), f.speed->text(), f.radius->text()};
 }
 
 struct PlanetValues {
@@ -62,44 +57,43 @@ private slots:
         QFETCH(bool, running);
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(3);
         if (running) {
-            f.click(w.Image16);
+            f.click(f.pause);
             for (int i = 0; i < 5; ++i)
-                w.Timer1->tick();
+                f.frameTimer->tick();
         }
-        const QImage oldBackdrop = w.Scene.Backdrop.image();
+        const QImage oldBackdrop = f.scene().Backdrop.image();
 
-        w.Restart();
-        QVERIFY(w.System.Paused);
-        QCOMPARE(w.System.PlanetCount, 0);
-        QVERIFY(!w.System.planet(1));
-        QCOMPARE(w.System.SimYears, 0.0L);
-        QCOMPARE(clockFields(w), QStringList(5, QStringLiteral("000")));
-        QCOMPARE(w.Edit1->text(), QStringLiteral("Солнце"));
-        QCOMPARE(w.Animate1->clip(), QStringLiteral("Movie\\Sun.avi"));
-        QVERIFY(w.Animate1->isActive());
-        QVERIFY(w.Scene.Backdrop.image() != oldBackdrop);
+        f.system().restart();
+        QVERIFY(f.state().Paused);
+        QCOMPARE(f.state().PlanetCount, 0);
+        QVERIFY(!f.state().planet(1));
+        QCOMPARE(f.state().SimYears, 0.0L);
+        QCOMPARE(f.clockFields(), QStringList(5, QStringLiteral("000")));
+        QCOMPARE(f.name->text(), QStringLiteral("Солнце"));
+        QCOMPARE(f.clip->clip(), QStringLiteral("Movie\\Sun.avi"));
+        QVERIFY(f.clip->isActive());
+        QVERIFY(f.scene().Backdrop.image() != oldBackdrop);
         QCOMPARE(f.sceneToggled(0), f.composedScene());
-        QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
-        QVERIFY(f.shows(w.Image16, w.ButtonBitmaps[TForm1::PausePaused]));
-        QVERIFY(f.shows(w.Image2, w.ButtonBitmaps[TForm1::PanelPlain]));
-        QVERIFY(f.shows(w.Image7, w.LeftArrowLocked));
-        QVERIFY(f.shows(w.Image8, w.RightArrowLocked));
+        QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
+        QVERIFY(f.shows(f.pause, f.pictures().pausePaused));
+        QVERIFY(f.shows(f.type, f.pictures().panelPlain));
+        QVERIFY(f.shows(f.speedDown, f.arrows().leftLocked));
+        QVERIFY(f.shows(f.speedUp, f.arrows().rightLocked));
         // The buttons that act again look like it, also after a running model.
-        for (const ImageButton *left : {w.Image3, w.Image5, w.Image9})
-            QVERIFY(f.shows(left, w.ButtonBitmaps[TForm1::LeftArrow]));
-        for (const ImageButton *right : {w.Image4, w.Image6, w.Image10})
-            QVERIFY(f.shows(right, w.ButtonBitmaps[TForm1::RightArrow]));
+        for (const ImageButton *left : {f.previous, f.massDown, f.radiusDown})
+            QVERIFY(f.shows(left, f.arrows().left));
+        for (const ImageButton *right : {f.next, f.massUp, f.radiusUp})
+            QVERIFY(f.shows(right, f.arrows().right));
 
         const QImage still = f.screen();
-        w.Timer1->tick();
+        f.frameTimer->tick();
         QCOMPARE(f.screen(), still);
         f.dialogs.answers = {true};
-        f.click(w.Image4);
-        QCOMPARE(w.System.PlanetCount, 1);
-        QCOMPARE(w.System.ActivePlanet, 1);
+        f.click(f.next);
+        QCOMPARE(f.state().PlanetCount, 1);
+        QCOMPARE(f.state().ActivePlanet, 1);
     }
 
     void saveAndLoadRoundTrip()
@@ -107,40 +101,39 @@ private slots:
         REQUIRE_ASSETS();
         QTemporaryDir dir;
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(3);
-        f.click(w.Image3);
-        w.Edit1->setText(QStringLiteral("Вулкан"));
-        f.click(w.Image16);
+        f.click(f.previous);
+        f.name->setText(QStringLiteral("Вулкан"));
+        f.click(f.pause);
         for (int i = 0; i < 7; ++i)
-            w.Timer1->tick();
-        f.click(w.Image16);
-        const auto saved = planetsOf(w.System);
-        const Extended years = w.System.SimYears;
-        const QStringList clock = clockFields(w);
-        const QStringList panel = panelFields(w);
+            f.frameTimer->tick();
+        f.click(f.pause);
+        const auto saved = planetsOf(f.state());
+        const Extended years = f.state().SimYears;
+        const QStringList clock = f.clockFields();
+        const QStringList panel = panelFields(f);
         const QString path = dir.filePath(QStringLiteral("three.orv"));
 
         setCurrentDir(dir.path()); // as the file dialog leaves it
-        w.SaveSystem(path);
-        QCOMPARE(currentDir(), w.StartDir);
+        f.system().save(path);
+        QCOMPARE(currentDir(), f.system().startDir());
         QVERIFY(QFile::exists(path));
 
-        w.Restart();
-        QCOMPARE(w.System.PlanetCount, 0);
+        f.system().restart();
+        QCOMPARE(f.state().PlanetCount, 0);
         setCurrentDir(dir.path());
-        w.LoadSystem(path);
-        QCOMPARE(currentDir(), w.StartDir);
-        QCOMPARE(w.System.PlanetCount, 3);
-        QCOMPARE(w.System.ActivePlanet, 2);
-        QCOMPARE(w.System.planet(2)->Name, QStringLiteral("Вулкан"));
-        QCOMPARE(w.System.SimYears, Extended(textToFloat(generalText(years))));
-        QCOMPARE(clockFields(w), clock);
-        QCOMPARE(panelFields(w), panel);
-        QVERIFY(w.System.Paused);
+        f.system().load(path);
+        QCOMPARE(currentDir(), f.system().startDir());
+        QCOMPARE(f.state().PlanetCount, 3);
+        QCOMPARE(f.state().ActivePlanet, 2);
+        QCOMPARE(f.state().planet(2)->Name, QStringLiteral("Вулкан"));
+        QCOMPARE(f.state().SimYears, Extended(textToFloat(generalText(years))));
+        QCOMPARE(f.clockFields(), clock);
+        QCOMPARE(panelFields(f), panel);
+        QVERIFY(f.state().Paused);
         QCOMPARE(f.sceneToggled(2), f.composedScene());
-        QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
-        const auto loaded = planetsOf(w.System);
+        QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
+        const auto loaded = planetsOf(f.state());
         QCOMPARE(loaded.size(), saved.size());
         for (std::size_t i = 0; i < saved.size(); ++i) {
             QCOMPARE(loaded[i].name, saved[i].name);
@@ -149,11 +142,11 @@ private slots:
             QCOMPARE(loaded[i].year, saved[i].year);
             QCOMPARE(loaded[i].angle, saved[i].angle);
         }
-        QVERIFY(w.Scene.Sprites.cached(1).width() > 0);
+        QVERIFY(f.scene().Sprites.cached(1).width() > 0);
 
         // Saved again, the loaded system gives the same file.
         const QString again = dir.filePath(QStringLiteral("again.orv"));
-        w.SaveSystem(again);
+        f.system().save(again);
         QFile first(path), second(again);
         QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
         QCOMPARE(second.readAll(), first.readAll());
@@ -164,25 +157,24 @@ private slots:
         REQUIRE_ASSETS();
         QTemporaryDir dir;
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(2);
         const QString path = dir.filePath(QStringLiteral("two.orv"));
-        w.SaveSystem(path);
+        f.system().save(path);
         f.createPlanets(2);
-        f.click(w.Image16);
-        w.Timer1->tick();
+        f.click(f.pause);
+        f.frameTimer->tick();
 
-        w.LoadSystem(path);
-        QVERIFY(w.System.Paused);
-        QCOMPARE(w.System.PlanetCount, 2);
-        QCOMPARE(w.System.ActivePlanet, 2);
-        QVERIFY(f.shows(w.Image16, w.ButtonBitmaps[TForm1::PausePaused]));
-        QVERIFY(f.shows(w.Image2, w.ButtonBitmaps[TForm1::TypeButton]));
-        QVERIFY(f.shows(w.Image5, w.ButtonBitmaps[TForm1::LeftArrow]));
-        QVERIFY(w.Animate1->isActive());
+        f.system().load(path);
+        QVERIFY(f.state().Paused);
+        QCOMPARE(f.state().PlanetCount, 2);
+        QCOMPARE(f.state().ActivePlanet, 2);
+        QVERIFY(f.shows(f.pause, f.pictures().pausePaused));
+        QVERIFY(f.shows(f.type, f.pictures().typeButton));
+        QVERIFY(f.shows(f.massDown, f.arrows().left));
+        QVERIFY(f.clip->isActive());
         QCOMPARE(f.sceneToggled(2), f.composedScene());
         const QImage still = f.screen();
-        w.Timer1->tick();
+        f.frameTimer->tick();
         QCOMPARE(f.screen(), still);
     }
 
@@ -208,42 +200,40 @@ private slots:
         REQUIRE_ASSETS();
         QTemporaryDir dir;
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(3);
-        f.click(w.Image3);
+        f.click(f.previous);
         const QString path = dir.filePath(QStringLiteral("broken.orv"));
         if (!contents.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(contents);
         }
-        const auto planets = planetsOf(w.System);
+        const auto planets = planetsOf(f.state());
         const QImage scene = f.screen();
-        const QImage buffer = w.Scene.SceneBuffer.image();
-        const QStringList panel = panelFields(w);
+        const QImage buffer = f.scene().SceneBuffer.image();
+        const QStringList panel = panelFields(f);
 
         setCurrentDir(dir.path());
-        const auto failure = Application::attempt([&] { w.LoadSystem(path); });
+        const auto failure = Application::attempt([&] { f.system().load(path); });
         QCOMPARE(failure.value_or(QString()), message);
-        QCOMPARE(currentDir(), w.StartDir);
-        QCOMPARE(w.System.PlanetCount, 3);
-        QCOMPARE(w.System.ActivePlanet, 2);
-        QVERIFY(planetsOf(w.System) == planets);
+        QCOMPARE(currentDir(), f.system().startDir());
+        QCOMPARE(f.state().PlanetCount, 3);
+        QCOMPARE(f.state().ActivePlanet, 2);
+        QVERIFY(planetsOf(f.state()) == planets);
         QCOMPARE(f.screen(), scene);
-        QCOMPARE(w.Scene.SceneBuffer.image(), buffer);
-        QCOMPARE(panelFields(w), panel);
+        QCOMPARE(f.scene().SceneBuffer.image(), buffer);
+        QCOMPARE(panelFields(f), panel);
     }
 
     void failedSaveReturnsToTheStartDirectory()
     {
         QTemporaryDir dir, empty;
         MainWindowFixture f(empty.path());
-        TForm1 &w = *f.form;
         setCurrentDir(dir.path());
         const auto failure = Application::attempt(
-            [&] { w.SaveSystem(dir.filePath(QStringLiteral("missing/folder/x.orv"))); });
+            [&] { f.system().save(dir.filePath(QStringLiteral("missing/folder/x.orv"))); });
         QVERIFY(failure.has_value());
-        QCOMPARE(currentDir(), w.StartDir);
+        QCOMPARE(currentDir(), f.system().startDir());
     }
 };
 

@@ -2,8 +2,8 @@
 // rename bodies, pressed as a user presses them.
 
 #include "mainwindowfixture.h"
-#include "ui/diskoptions/tform3.h"
-#include "ui/proportions/tform2.h"
+#include "ui/diskoptions/diskoptionswindow.h"
+#include "ui/proportions/proportionswindow.h"
 
 #include "model/planettypes.h"
 #include "platform/numbers.h"
@@ -17,15 +17,21 @@ namespace
 {
 const QString Hyphens = QStringLiteral("-------------------------------");
 
-using ButtonMember = ImageButton *TForm1::*;
+using ButtonMember = ImageButton *MainWindowFixture::*;
 const std::pair<ButtonMember, const char *> Buttons[] = {
-    {&TForm1::Image2, "Planet type"}, {&TForm1::Image3, "Previous body"},
-    {&TForm1::Image4, "Next body"},   {&TForm1::Image5, "Mass down"},
-    {&TForm1::Image6, "Mass up"},     {&TForm1::Image7, "Speed down"},
-    {&TForm1::Image8, "Speed up"},    {&TForm1::Image9, "Radius down"},
-    {&TForm1::Image10, "Radius up"},  {&TForm1::Image15, "Proportions"},
-    {&TForm1::Image16, "Pause"},      {&TForm1::Image17, "Disk options"},
-    {&TForm1::Image18, "Quit"},
+    {&MainWindowFixture::type, "Planet type"},
+    {&MainWindowFixture::previous, "Previous body"},
+    {&MainWindowFixture::next, "Next body"},
+    {&MainWindowFixture::massDown, "Mass down"},
+    {&MainWindowFixture::massUp, "Mass up"},
+    {&MainWindowFixture::speedDown, "Speed down"},
+    {&MainWindowFixture::speedUp, "Speed up"},
+    {&MainWindowFixture::radiusDown, "Radius down"},
+    {&MainWindowFixture::radiusUp, "Radius up"},
+    {&MainWindowFixture::proportions, "Proportions"},
+    {&MainWindowFixture::pause, "Pause"},
+    {&MainWindowFixture::disk, "Disk options"},
+    {&MainWindowFixture::quit, "Quit"},
 };
 } // namespace
 
@@ -38,32 +44,32 @@ private slots:
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
+        MainWindow &w = *f.form;
         QVERIFY(f.dialogs.errors.isEmpty());
         QCOMPARE(w.caption(), QStringLiteral("Orbivex - 2."));
-        QCOMPARE(w.Timer1->interval(), 50);
-        QCOMPARE(w.Timer2->interval(), 50);
+        QCOMPARE(f.frameTimer->interval(), 50);
+        QCOMPARE(f.heldTimer->interval(), 50);
 
-        QCOMPARE(w.Edit1->text(), QStringLiteral("Солнце"));
-        QCOMPARE(w.Edit2->text(), Hyphens);
-        QCOMPARE(w.Edit3->text(), Hyphens);
-        QCOMPARE(w.Edit4->text(), QStringLiteral("1.9E30"));
-        QCOMPARE(w.Edit5->text(), Hyphens);
-        QCOMPARE(w.Edit6->text(), QStringLiteral("700000"));
-        for (const Edit *clock : {w.Edit7, w.Edit8, w.Edit9, w.Edit10, w.Edit11})
+        QCOMPARE(f.name->text(), QStringLiteral("Солнце"));
+        QCOMPARE(f.orbit->text(), Hyphens);
+        QCOMPARE(f.year->text(), Hyphens);
+        QCOMPARE(f.mass->text(), QStringLiteral("1.9E30"));
+        QCOMPARE(f.speed->text(), Hyphens);
+        QCOMPARE(f.radius->text(), QStringLiteral("700000"));
+        for (const Edit *clock : {f.clock[0], f.clock[1], f.clock[2], f.clock[3], f.clock[4]})
             QCOMPARE(clock->text(), QStringLiteral("000"));
-        QCOMPARE(w.Animate1->clip(), QStringLiteral("Movie\\Sun.avi"));
-        QVERIFY(w.Animate1->isActive());
-        QVERIFY(f.shows(w.Image7, w.LeftArrowLocked));
-        QVERIFY(f.shows(w.Image8, w.RightArrowLocked));
-        QVERIFY(f.shows(w.Image2, w.ButtonBitmaps[TForm1::PanelPlain]));
+        QCOMPARE(f.clip->clip(), QStringLiteral("Movie\\Sun.avi"));
+        QVERIFY(f.clip->isActive());
+        QVERIFY(f.shows(f.speedDown, f.arrows().leftLocked));
+        QVERIFY(f.shows(f.speedUp, f.arrows().rightLocked));
+        QVERIFY(f.shows(f.type, f.pictures().panelPlain));
 
         // The screen shows the first scene with the marker round the sun, and nothing else.
-        QVERIFY(w.System.Paused);
-        QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
+        QVERIFY(f.state().Paused);
+        QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
         QVERIFY(f.screen() != f.composedScene());
         QCOMPARE(f.sceneToggled(0), f.composedScene());
-        QVERIFY(f.composedScene() != w.Scene.Backdrop.image()); // the sun is drawn
+        QVERIFY(f.composedScene() != f.scene().Backdrop.image()); // the sun is drawn
     }
 
     // A maximized window is larger than the panel picture: the picture stays 1:1 at the
@@ -76,13 +82,13 @@ private slots:
                                   .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(design.size(), QSize(800, 601));
         f.form->resize(1100, 800);
-        const QImage shown = f.form->Image1->picture().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = f.background->picture().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(1100, 800));
         QCOMPARE(shown.copy(0, 0, 800, 601), design);
         QCOMPARE(shown.pixel(1099, 799), Green);
         QCOMPARE(shown.pixel(900, 100), Green);
         QCOMPARE(shown.pixel(100, 700), Green);
-        QCOMPARE(f.form->Image1->geometry(), f.form->rect());
+        QCOMPARE(f.background->geometry(), f.form->rect());
     }
 
     // Every control where the window's layout puts it, found by what it says it is; a larger
@@ -162,7 +168,7 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir empty;
         MainWindowFixture f(empty.path());
-        const ImageButton *button = f.form.get()->*Buttons[control].first;
+        const ImageButton *button = f.*Buttons[control].first;
         QVERIFY(button->isEnabled());
         QCOMPARE(button->accessibleName(), name);
     }
@@ -181,7 +187,7 @@ private slots:
         QFETCH(QString, text);
         QTemporaryDir empty;
         MainWindowFixture f(empty.path());
-        Edit *field = f.form->Edit1;
+        Edit *field = f.name;
         field->setText(text);
         field->setCursorPosition(0);
         const QImage shot = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -209,7 +215,6 @@ private slots:
         QTemporaryDir empty;
         QVERIFY(empty.isValid());
         MainWindowFixture f(empty.path());
-        TForm1 &w = *f.form;
         QCOMPARE(f.dialogs.errors.size(), 1);
         const QString report = f.dialogs.errors.front();
         const QStringList lines = report.split(QLatin1Char('\n'));
@@ -220,24 +225,24 @@ private slots:
 
         QImage magenta(50, 50, QImage::Format_RGB32);
         magenta.fill(Magenta);
-        QCOMPARE(w.Scene.Types.forType(PlanetTypes::Earth)->image(), magenta);
-        QCOMPARE(w.Scene.Types.forType(PlanetTypes::Saturn)->image(), magenta);
-        QCOMPARE(w.ButtonBitmaps[TForm1::QuitRest].image().size(), QSize(75, 81));
-        QCOMPARE(w.Scene.SpaceImage.image().size(), QSize(720, 348));
-        QCOMPARE(w.Scene.SunFrames[8].image().size(), QSize(70, 70));
+        QCOMPARE(f.scene().Types.forType(PlanetTypes::Earth)->image(), magenta);
+        QCOMPARE(f.scene().Types.forType(PlanetTypes::Saturn)->image(), magenta);
+        QCOMPARE(f.pictures().quitRest.image().size(), QSize(75, 81));
+        QCOMPARE(f.scene().SpaceImage.image().size(), QSize(720, 348));
+        QCOMPARE(f.scene().SunFrames[8].image().size(), QSize(70, 70));
 
-        QCOMPARE(w.Edit1->text(), QStringLiteral("Солнце"));
-        QCOMPARE(w.Edit4->text(), QStringLiteral("1.9E30"));
-        QVERIFY(f.shows(w.Image7, w.LeftArrowLocked));
+        QCOMPARE(f.name->text(), QStringLiteral("Солнце"));
+        QCOMPARE(f.mass->text(), QStringLiteral("1.9E30"));
+        QVERIFY(f.shows(f.speedDown, f.arrows().leftLocked));
         QVERIFY(!f.screen().isNull());
         QCOMPARE(f.sceneToggled(0), f.composedScene());
 
         // Planets can still be made; the missing clip of their type is reported once the
         // handler is over, and the panel is complete all the same.
         f.createPlanets(1);
-        QCOMPARE(w.System.PlanetCount, 1);
-        QCOMPARE(w.Edit1->text(), w.System.planet(1)->Name);
-        QVERIFY(f.shows(w.Image2, w.ButtonBitmaps[TForm1::TypeButton]));
+        QCOMPARE(f.state().PlanetCount, 1);
+        QCOMPARE(f.name->text(), f.state().planet(1)->Name);
+        QVERIFY(f.shows(f.type, f.pictures().typeButton));
         QTRY_COMPARE(f.dialogs.errors.size(), 2);
         QVERIFY(f.dialogs.errors.back().startsWith(QStringLiteral("Cannot open file Movie\\")));
     }
@@ -246,31 +251,30 @@ private slots:
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         const QImage before = f.screen();
 
         f.dialogs.answers = {false};
-        f.click(w.Image4);
+        f.click(f.next);
         QCOMPARE(f.dialogs.questions, QStringList{"Do you want to create new planet?"});
-        QCOMPARE(w.System.ActivePlanet, 0);
-        QCOMPARE(w.System.PlanetCount, 0);
-        QCOMPARE(w.Edit1->text(), QStringLiteral("Солнце"));
+        QCOMPARE(f.state().ActivePlanet, 0);
+        QCOMPARE(f.state().PlanetCount, 0);
+        QCOMPARE(f.name->text(), QStringLiteral("Солнце"));
         QCOMPARE(f.screen(), before);
-        QVERIFY(f.shows(w.Image4, w.ButtonBitmaps[TForm1::RightArrow]));
+        QVERIFY(f.shows(f.next, f.arrows().right));
 
         f.dialogs.answers = {true};
-        f.click(w.Image4);
-        QCOMPARE(w.System.PlanetCount, 1);
-        QCOMPARE(w.System.ActivePlanet, 1);
-        const TPlanet &planet = *w.System.planet(1);
-        QCOMPARE(w.Edit1->text(), planet.Name);
-        QCOMPARE(w.Edit5->text(), generalText(planet.Speed));
-        QCOMPARE(w.Edit4->text(), generalText(planet.Mass));
-        QCOMPARE(w.Animate1->clip(), clipOf(planet.PlanetType));
-        QVERIFY(f.shows(w.Image2, w.ButtonBitmaps[TForm1::TypeButton]));
-        QVERIFY(f.shows(w.Image7, w.ButtonBitmaps[TForm1::LeftArrow]));
+        f.click(f.next);
+        QCOMPARE(f.state().PlanetCount, 1);
+        QCOMPARE(f.state().ActivePlanet, 1);
+        const TPlanet &planet = *f.state().planet(1);
+        QCOMPARE(f.name->text(), planet.Name);
+        QCOMPARE(f.speed->text(), generalText(planet.Speed));
+        QCOMPARE(f.mass->text(), generalText(planet.Mass));
+        QCOMPARE(f.clip->clip(), clipOf(planet.PlanetType));
+        QVERIFY(f.shows(f.type, f.pictures().typeButton));
+        QVERIFY(f.shows(f.speedDown, f.arrows().left));
         // The marker has moved from the sun to the new planet.
-        QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
+        QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
         QCOMPARE(f.sceneToggled(1), f.composedScene());
     }
 
@@ -280,35 +284,38 @@ private slots:
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(3);
-        w.System.planet(1)->PlanetType = PlanetTypes::Mars;
-        w.System.planet(2)->PlanetType = QStringLiteral("Комета");
-        w.System.planet(3)->PlanetType = PlanetTypes::Saturn;
+        f.state().planet(1)->PlanetType = PlanetTypes::Mars;
+        f.state().planet(2)->PlanetType = QStringLiteral("Комета");
+        f.state().planet(3)->PlanetType = PlanetTypes::Saturn;
         const QStringList expected = {
             // from planet 3 back to the sun, then forward again
             clipOf(PlanetTypes::Saturn), clipOf(PlanetTypes::Saturn), clipOf(PlanetTypes::Mars),
             QStringLiteral("Movie\\Sun.avi"), clipOf(PlanetTypes::Mars),
             clipOf(PlanetTypes::Mars), clipOf(PlanetTypes::Saturn)};
         QStringList seen;
-        w.FillPanel();
-        seen << w.Animate1->clip();
+        f.refillPanel();
+        QCOMPARE(f.state().ActivePlanet, 3);
+        seen << f.clip->clip();
         for (int i = 0; i < 3; ++i) {
-            f.click(w.Image3);
-            seen << w.Animate1->clip();
+            f.click(f.previous);
+            seen << f.clip->clip();
         }
         for (int i = 0; i < 3; ++i) {
-            f.click(w.Image4);
-            seen << w.Animate1->clip();
+            f.click(f.next);
+            seen << f.clip->clip();
         }
         QCOMPARE(seen, expected);
-        QVERIFY(w.Animate1->isActive());
+        QVERIFY(f.clip->isActive());
         // From the sun straight onto the unknown type: the sun's clip stays.
-        w.System.ActivePlanet = 0;
-        w.FillPanel();
-        w.System.ActivePlanet = 2;
-        w.FillPanel();
-        QCOMPARE(w.Animate1->clip(), QStringLiteral("Movie\\Sun.avi"));
+        for (int i = 0; i < 3; ++i)
+            f.click(f.previous);
+        QCOMPARE(f.state().ActivePlanet, 0);
+        QCOMPARE(f.clip->clip(), QStringLiteral("Movie\\Sun.avi"));
+        f.state().planet(1)->PlanetType = QStringLiteral("Комета");
+        f.click(f.next);
+        QCOMPARE(f.state().ActivePlanet, 1);
+        QCOMPARE(f.clip->clip(), QStringLiteral("Movie\\Sun.avi"));
     }
 
     // A creation that fails adds nothing: the body before stays active with its marker, and
@@ -318,120 +325,116 @@ private slots:
         REQUIRE_ASSETS();
         QTemporaryDir dir;
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(1);
         const QImage scene = f.screen();
         // A scale past every limit, set directly, makes placing the new planet overflow.
-        w.System.OrbitScale = 1e37L;
+        f.state().OrbitScale = 1e37L;
         f.dialogs.answers = {true};
-        f.click(w.Image4);
+        f.click(f.next);
         QCOMPARE(f.dialogs.errors, QStringList{"Floating point overflow."});
-        QCOMPARE(w.System.PlanetCount, 1);
-        QCOMPARE(w.System.ActivePlanet, 1);
-        QVERIFY(!w.System.planet(2));
+        QCOMPARE(f.state().PlanetCount, 1);
+        QCOMPARE(f.state().ActivePlanet, 1);
+        QVERIFY(!f.state().planet(2));
         QCOMPARE(f.screen(), scene);
         QCOMPARE(f.sceneToggled(1), f.composedScene());
 
-        w.System.OrbitScale = 315.0L / 8283.0L;
+        f.state().OrbitScale = 315.0L / 8283.0L;
         const QString path = dir.filePath(QStringLiteral("after.orv"));
-        w.SaveSystem(path);
-        w.LoadSystem(path);
+        f.system().save(path);
+        f.system().load(path);
         QCOMPARE(f.dialogs.errors.size(), 1);
-        QCOMPARE(w.System.PlanetCount, 1);
-        QCOMPARE(w.System.ActivePlanet, 1);
+        QCOMPARE(f.state().PlanetCount, 1);
+        QCOMPARE(f.state().ActivePlanet, 1);
     }
 
     void selectionWalksThePlanets()
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(3);
-        f.click(w.Image3);
-        QCOMPARE(w.System.ActivePlanet, 2);
+        f.click(f.previous);
+        QCOMPARE(f.state().ActivePlanet, 2);
         f.dialogs.questions.clear();
 
-        f.click(w.Image4);
-        QCOMPARE(w.System.ActivePlanet, 3);
+        f.click(f.next);
+        QCOMPARE(f.state().ActivePlanet, 3);
         QVERIFY(f.dialogs.questions.isEmpty());
-        QCOMPARE(w.Edit1->text(), w.System.planet(3)->Name);
+        QCOMPARE(f.name->text(), f.state().planet(3)->Name);
         QCOMPARE(f.sceneToggled(3), f.composedScene());
 
         f.dialogs.answers = {true};
-        f.click(w.Image4);
+        f.click(f.next);
         QCOMPARE(f.dialogs.questions.size(), 1);
-        QCOMPARE(w.System.PlanetCount, 4);
-        QCOMPARE(w.System.ActivePlanet, 4);
+        QCOMPARE(f.state().PlanetCount, 4);
+        QCOMPARE(f.state().ActivePlanet, 4);
 
         for (int i = 0; i < 3; ++i)
-            f.click(w.Image3);
-        QCOMPARE(w.System.ActivePlanet, 1);
-        QVERIFY(f.shows(w.Image2, w.ButtonBitmaps[TForm1::TypeButton]));
-        f.click(w.Image3);
-        QCOMPARE(w.System.ActivePlanet, 0);
-        QVERIFY(f.shows(w.Image2, w.ButtonBitmaps[TForm1::PanelPlain]));
-        QVERIFY(f.shows(w.Image7, w.LeftArrowLocked));
-        QCOMPARE(w.Edit2->text(), Hyphens);
+            f.click(f.previous);
+        QCOMPARE(f.state().ActivePlanet, 1);
+        QVERIFY(f.shows(f.type, f.pictures().typeButton));
+        f.click(f.previous);
+        QCOMPARE(f.state().ActivePlanet, 0);
+        QVERIFY(f.shows(f.type, f.pictures().panelPlain));
+        QVERIFY(f.shows(f.speedDown, f.arrows().leftLocked));
+        QCOMPARE(f.orbit->text(), Hyphens);
         QCOMPARE(f.sceneToggled(0), f.composedScene());
 
         const QImage atSun = f.screen();
-        f.click(w.Image3);
-        QCOMPARE(w.System.ActivePlanet, 0);
+        f.click(f.previous);
+        QCOMPARE(f.state().ActivePlanet, 0);
         QCOMPARE(f.screen(), atSun);
-        QVERIFY(f.shows(w.Image3, w.ButtonBitmaps[TForm1::LeftArrow]));
+        QVERIFY(f.shows(f.previous, f.arrows().left));
     }
 
     void selectButtonsShowThePressedArrow()
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
-        f.press(w.Image3);
-        QVERIFY(f.shows(w.Image3, w.ButtonBitmaps[TForm1::LeftArrowPressed]));
-        f.release(w.Image3);
-        QVERIFY(f.shows(w.Image3, w.ButtonBitmaps[TForm1::LeftArrow]));
-        f.press(w.Image4);
-        QVERIFY(f.shows(w.Image4, w.ButtonBitmaps[TForm1::RightArrowPressed]));
-        f.release(w.Image4);
-        QVERIFY(f.shows(w.Image4, w.ButtonBitmaps[TForm1::RightArrow]));
+        f.press(f.previous);
+        QVERIFY(f.shows(f.previous, f.arrows().leftPressed));
+        f.release(f.previous);
+        QVERIFY(f.shows(f.previous, f.arrows().left));
+        f.press(f.next);
+        QVERIFY(f.shows(f.next, f.arrows().rightPressed));
+        f.release(f.next);
+        QVERIFY(f.shows(f.next, f.arrows().right));
 
         // The type button has nothing to act on while the sun is active.
-        f.press(w.Image2);
-        QVERIFY(f.shows(w.Image2, w.ButtonBitmaps[TForm1::PanelPlain]));
-        f.release(w.Image2);
+        f.press(f.type);
+        QVERIFY(f.shows(f.type, f.pictures().panelPlain));
+        f.release(f.type);
         f.createPlanets(1);
-        f.press(w.Image2);
-        QVERIFY(f.shows(w.Image2, w.ButtonBitmaps[TForm1::TypeButtonPressed]));
-        f.release(w.Image2);
-        QVERIFY(f.shows(w.Image2, w.ButtonBitmaps[TForm1::TypeButton]));
+        f.press(f.type);
+        QVERIFY(f.shows(f.type, f.pictures().typePressed));
+        f.release(f.type);
+        QVERIFY(f.shows(f.type, f.pictures().typeButton));
     }
 
     void typeButtonCyclesThroughTheFiveTypes()
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(1);
-        TPlanet &planet = *w.System.planet(1);
+        TPlanet &planet = *f.state().planet(1);
         planet.PlanetType = PlanetTypes::Earth;
-        const QSize spriteSize = w.Scene.Sprites.cached(1).image().size();
+        const QSize spriteSize = f.scene().Sprites.cached(1).image().size();
 
         const QStringList expected = {PlanetTypes::Mars, PlanetTypes::Mercury, PlanetTypes::Pluto,
                                       PlanetTypes::Saturn, PlanetTypes::Earth};
         for (const QString &type : expected) {
-            f.click(w.Image2);
+            f.click(f.type);
             QCOMPARE(planet.PlanetType, type);
-            QCOMPARE(w.Animate1->clip(), clipOf(type));
-            QVERIFY(w.Animate1->isActive());
-            QCOMPARE(w.Scene.Sprites.cached(1).image().size(), spriteSize);
+            QCOMPARE(f.clip->clip(), clipOf(type));
+            QVERIFY(f.clip->isActive());
+            QCOMPARE(f.scene().Sprites.cached(1).image().size(), spriteSize);
             Bitmap painted(spriteSize.width(), spriteSize.height());
             painted.canvas().copyRect(Rect{0, 0, spriteSize.width(), spriteSize.height()},
-                                      *w.Scene.Types.forType(type), Rect{0, 0, 50, 50});
-            QCOMPARE(w.Scene.Sprites.cached(1).image(), painted.image());
-            QCOMPARE(f.screen(), w.Scene.SceneBuffer.image());
+                                      *f.scene().Types.forType(type), Rect{0, 0, 50, 50});
+            QCOMPARE(f.scene().Sprites.cached(1).image(), painted.image());
+            QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
         }
         // Laid over the scene as it was: the marker round the planet is still there.
-        QVERIFY(f.sceneToggled(1) != w.Scene.SceneBuffer.image());
+        QVERIFY(f.sceneToggled(1) != f.scene().SceneBuffer.image());
     }
 
     void nothingSelectsWhileRunning_data()
@@ -447,14 +450,13 @@ private slots:
         QFETCH(int, button);
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(2);
-        f.click(w.Image3);
-        f.click(w.Image16);
-        QVERIFY(!w.System.Paused);
-        ImageButton *pressed = button == 2 ? w.Image2 : button == 3 ? w.Image3 : w.Image4;
+        f.click(f.previous);
+        f.click(f.pause);
+        QVERIFY(!f.state().Paused);
+        ImageButton *pressed = button == 2 ? f.type : button == 3 ? f.previous : f.next;
         const QImage picture = pressed->picture();
-        const QString type = w.System.planet(1)->PlanetType;
+        const QString type = f.state().planet(1)->PlanetType;
         f.dialogs.questions.clear();
         f.dialogs.answers = {true};
 
@@ -462,9 +464,9 @@ private slots:
         QCOMPARE(pressed->picture(), picture);
         f.release(pressed);
         QCOMPARE(pressed->picture(), picture);
-        QCOMPARE(w.System.ActivePlanet, 1);
-        QCOMPARE(w.System.PlanetCount, 2);
-        QCOMPARE(w.System.planet(1)->PlanetType, type);
+        QCOMPARE(f.state().ActivePlanet, 1);
+        QCOMPARE(f.state().PlanetCount, 2);
+        QCOMPARE(f.state().planet(1)->PlanetType, type);
         QVERIFY(f.dialogs.questions.isEmpty());
     }
 
@@ -472,21 +474,20 @@ private slots:
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(MaxPlanets);
-        QCOMPARE(w.System.PlanetCount, MaxPlanets);
-        QCOMPARE(w.System.ActivePlanet, MaxPlanets);
+        QCOMPARE(f.state().PlanetCount, MaxPlanets);
+        QCOMPARE(f.state().ActivePlanet, MaxPlanets);
         const QImage before = f.screen();
         f.dialogs.questions.clear();
 
         f.dialogs.answers = {true};
-        f.click(w.Image4);
+        f.click(f.next);
         QCOMPARE(f.dialogs.infos, QStringList{"A planet system holds at most 50 planets."});
         QVERIFY(f.dialogs.questions.isEmpty());
-        QCOMPARE(w.System.PlanetCount, MaxPlanets);
-        QCOMPARE(w.System.ActivePlanet, MaxPlanets);
+        QCOMPARE(f.state().PlanetCount, MaxPlanets);
+        QCOMPARE(f.state().ActivePlanet, MaxPlanets);
         QCOMPARE(f.screen(), before);
-        QCOMPARE(w.Edit1->text(), w.System.planet(MaxPlanets)->Name);
+        QCOMPARE(f.name->text(), f.state().planet(MaxPlanets)->Name);
     }
 
     void renaming_data()
@@ -510,21 +511,20 @@ private slots:
         QFETCH(QString, kept);
         REQUIRE_ASSETS();
         MainWindowFixture f;
-        TForm1 &w = *f.form;
         f.createPlanets(2);
         if (sun) {
-            f.click(w.Image3);
-            f.click(w.Image3);
+            f.click(f.previous);
+            f.click(f.previous);
         }
-        f.click(w.Image16); // renaming works while the model runs
-        w.Edit1->selectAll();
+        f.click(f.pause); // renaming works while the model runs
+        f.name->selectAll();
         if (typed.contains(QLatin1Char('\r')))
-            w.Edit1->insert(typed); // as a paste does
+            f.name->insert(typed); // as a paste does
         else
-            typeText(w.Edit1, typed);
-        QCOMPARE(w.Edit1->text(), kept);
-        QCOMPARE(sun ? w.System.Sun.Name : w.System.planet(2)->Name, kept);
-        QVERIFY(w.System.planet(1)->Name != kept);
+            typeText(f.name, typed);
+        QCOMPARE(f.name->text(), kept);
+        QCOMPARE(sun ? f.state().Sun.Name : f.state().planet(2)->Name, kept);
+        QVERIFY(f.state().planet(1)->Name != kept);
     }
 
 private:

@@ -10,8 +10,9 @@
 #include "platform/widgets/scripteddialogs.h"
 #include "platform/widgets/timer.h"
 #include "render/scene.h"
-#include "ui/main/tform1.h"
-#include "ui/proportions/tform2.h"
+#include "../uifixture.h"
+#include "ui/main/mainwindow.h"
+#include "ui/proportions/proportionswindow.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -54,12 +55,24 @@ class TestProportions : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<ProportionsWindow> m_window;
     ScriptedDialogs m_dialogs;
     Bitmap m_plainScale;
 
-    SystemState &system() { return Form1->System; }
+    SystemState &system() { return m_main->system().state(); }
+    const ArrowPictures &arrows() { return m_main->system().arrows(); }
+
+    // The controls by role.
+    ImageButton *button(const char *role) { return fixtures::child<ImageButton>(*m_window, role); }
+    Edit *field(const char *role) { return fixtures::child<Edit>(*m_window, role); }
+    ClipPlayer *clock() { return fixtures::child<ClipPlayer>(*m_window, "clock"); }
+    Timer *heldTimer() { return fixtures::child<Timer>(*m_window, "heldTimer"); }
+    Timer *frameTimer() { return fixtures::child<Timer>(*m_main, "frameTimer"); }
+    ImageButton *mainButton(const char *role)
+    {
+        return fixtures::child<ImageButton>(*m_main, role);
+    }
 
     // Presses an arrow, lets the window's timer tick while it is held, releases it and
     // ticks once more. Returns the field's texts in the order they appeared while held.
@@ -69,12 +82,12 @@ private:
         QStringList seen;
         QTest::mousePress(button, mouse);
         for (int i = 0; i < ticks; ++i) {
-            Form2->Timer1->tick();
+            heldTimer()->tick();
             if (seen.isEmpty() || seen.last() != field->text())
                 seen << field->text();
         }
         QTest::mouseRelease(button, mouse);
-        Form2->Timer1->tick();
+        heldTimer()->tick();
         return seen;
     }
 
@@ -82,14 +95,14 @@ private:
     {
         TPlanet *planet = AppendNewPlanet(system());
         system().ActivePlanet = system().PlanetCount;
-        composeScene(Form1->Scene, system());
-        Form1->Marking(system().ActivePlanet);
+        composeScene(m_main->system().scene(), system());
+        m_main->system().mark(system().ActivePlanet);
         return *planet;
     }
 
-    bool showsButtonBitmap(const ImageButton *button, int entry) const
+    static bool showsPicture(const ImageButton *button, const Bitmap &picture)
     {
-        return button->picture() == Form1->ButtonBitmaps[std::size_t(entry)].image();
+        return button->picture() == picture.image();
     }
 
 private slots:
@@ -108,40 +121,37 @@ private slots:
     void init()
     {
         setCurrentDir(QStringLiteral(ORBIVEX_START_DIR));
-        m_form1 = std::make_unique<TForm1>();
-        Form1 = m_form1.get();
-        m_form1->create();
-        m_form2 = std::make_unique<TForm2>();
-        Form2 = m_form2.get();
-        m_form2->create();
+        m_main = std::make_unique<MainWindow>();
+        m_main->create();
+        m_window = std::make_unique<ProportionsWindow>(m_main->system());
+        m_window->create();
+        m_main->setProportionsWindow(m_window.get());
         m_dialogs.errors.clear();
     }
 
     void cleanup()
     {
-        m_form2.reset();
-        Form2 = nullptr;
-        m_form1.reset();
-        Form1 = nullptr;
+        m_window.reset();
+        m_main.reset();
         setCurrentDir(QStringLiteral(ORBIVEX_START_DIR));
     }
 
     void layout()
     {
-        QCOMPARE(Form2->caption(), QStringLiteral("Proportions"));
-        QCOMPARE(Form2->size(), QSize(243, 411));
-        QCOMPARE(Form2->frameStyle(), Form::FrameStyle::Dialog);
-        QVERIFY(Form2->stayOnTop());
-        QCOMPARE(Form2->color(), Green);
-        QVERIFY(!Form2->isVisible());
-        QCOMPARE(Form2->Timer1->interval(), 50);
-        QVERIFY(Form2->Timer1->isEnabled());
-        for (ImageButton *arrow : {Form2->Image3, Form2->Image4, Form2->Image5, Form2->Image2,
-                                   Form2->Image7, Form2->Image6, Form2->Image8, Form2->Image9}) {
+        QCOMPARE(m_window->caption(), QStringLiteral("Proportions"));
+        QCOMPARE(m_window->size(), QSize(243, 411));
+        QCOMPARE(m_window->frameStyle(), Form::FrameStyle::Dialog);
+        QVERIFY(m_window->stayOnTop());
+        QCOMPARE(m_window->color(), Green);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(heldTimer()->interval(), 50);
+        QVERIFY(heldTimer()->isEnabled());
+        for (ImageButton *arrow : {button(ProportionsButton::TimeStepDown), button(ProportionsButton::TimeStepUp), button(ProportionsButton::PlanetSizeDown), button(ProportionsButton::PlanetSizeUp),
+                                   button(ProportionsButton::RangeDown), button(ProportionsButton::RangeUp), button(ProportionsButton::AngleDown), button(ProportionsButton::AngleUp)}) {
             QCOMPARE(arrow->size(), QSize(35, 20));
             QVERIFY(!arrow->accessibleName().isEmpty());
         }
-        for (Edit *field : {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4}) {
+        for (Edit *field : {field("timeStep"), field("planetSize"), field("range"), field("angle")}) {
             QVERIFY(field->isReadOnly());
             QVERIFY(!field->hasFrame());
             QVERIFY(QFontMetrics(field->font()).inFont(QChar(0x043B))); // л
@@ -151,19 +161,19 @@ private slots:
 
     void initialDisplay()
     {
-        QCOMPARE(Form2->Edit1->text(), QStringLiteral("0.254 лет"));
-        QCOMPARE(Form2->Edit2->text(), QStringLiteral("25 пикселов"));
-        QCOMPARE(Form2->Edit3->text(), QStringLiteral("8283 км*E6"));
-        QCOMPARE(Form2->Edit4->text(), QStringLiteral("угла нет"));
-        QCOMPARE(Form2->Animate1->clip(), Clock1);
-        QVERIFY(Form2->Animate1->isActive());
+        QCOMPARE(field("timeStep")->text(), QStringLiteral("0.254 лет"));
+        QCOMPARE(field("planetSize")->text(), QStringLiteral("25 пикселов"));
+        QCOMPARE(field("range")->text(), QStringLiteral("8283 км*E6"));
+        QCOMPARE(field("angle")->text(), QStringLiteral("угла нет"));
+        QCOMPARE(clock()->clip(), Clock1);
+        QVERIFY(clock()->isActive());
         QVERIFY(m_dialogs.errors.isEmpty());
 
         // The marker at x = 361 leaves only the scale's last column changed.
-        QCOMPARE(changedColumns(Form2->RangeScale.image(), m_plainScale.image()),
+        QCOMPARE(changedColumns(m_window->rangeScale().image(), m_plainScale.image()),
                  std::set<int>{360});
-        QCOMPARE(Form2->Image11->picture(), Form2->RangeScale.image());
-        QCOMPARE(Form2->Image10->picture(), Form2->Preview.image());
+        QCOMPARE(button("rangeScale")->picture(), m_window->rangeScale().image());
+        QCOMPARE(button("preview")->picture(), m_window->preview().image());
     }
 
     void radiusPreview_data()
@@ -183,10 +193,10 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, right);
         system().RadiusScale = Extended(radiusScale);
-        Form2->RedrawForm();
+        m_window->redraw();
 
-        const QImage &earth = Form1->Scene.Types.forType(PlanetTypes::Earth)->image();
-        const QImage &preview = Form2->Preview.image();
+        const QImage &earth = m_main->system().scene().Types.forType(PlanetTypes::Earth)->image();
+        const QImage &preview = m_window->preview().image();
         QCOMPARE(preview.size(), QSize(45, 45));
         const int side = right - left;
         for (int y = 0; y < 45; ++y) {
@@ -222,52 +232,53 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(QString, text);
         QFETCH(int, timeStep);
-        ImageButton *button = up ? Form2->Image4 : Form2->Image3;
-        const int pressed = up ? TForm1::RightArrowPressed : TForm1::LeftArrowPressed;
-        const int released = up ? TForm1::RightArrow : TForm1::LeftArrow;
+        ImageButton *arrow =
+            up ? button(ProportionsButton::TimeStepUp) : button(ProportionsButton::TimeStepDown);
+        const Bitmap &pressed = up ? arrows().rightPressed : arrows().leftPressed;
+        const Bitmap &released = up ? arrows().right : arrows().left;
 
-        QTest::mousePress(button, Qt::LeftButton);
-        QVERIFY(showsButtonBitmap(button, pressed));
+        QTest::mousePress(arrow, Qt::LeftButton);
+        QVERIFY(showsPicture(arrow, pressed));
         for (int i = 0; i < ticks; ++i)
-            Form2->Timer1->tick();
-        QCOMPARE(Form2->Edit1->text(), text);
+            heldTimer()->tick();
+        QCOMPARE(field("timeStep")->text(), text);
         QCOMPARE(system().TimeStep, timeStep);
-        QTest::mouseRelease(button, Qt::LeftButton);
-        QVERIFY(showsButtonBitmap(button, released));
-        Form2->Timer1->tick();
+        QTest::mouseRelease(arrow, Qt::LeftButton);
+        QVERIFY(showsPicture(arrow, released));
+        heldTimer()->tick();
         QCOMPARE(system().TimeStep, timeStep);
-        QVERIFY(!Form2->Flags.TimeStepChanged);
+        QVERIFY(!m_window->flags().TimeStepChanged);
     }
 
     void clockClipSwitchesOnRelease()
     {
         TPlanet &planet = addActivePlanet();
         const Extended angleStep = planet.AngleStep;
-        QTest::mousePress(Form2->Image4, Qt::LeftButton);
+        QTest::mousePress(button(ProportionsButton::TimeStepUp), Qt::LeftButton);
         while (system().TimeStep <= Proportions::ClockClipThreshold)
-            Form2->Timer1->tick();
-        Form2->Timer1->tick();
-        QCOMPARE(Form2->Animate1->clip(), Clock1);
+            heldTimer()->tick();
+        heldTimer()->tick();
+        QCOMPARE(clock()->clip(), Clock1);
         QCOMPARE(Extended(planet.AngleStep), angleStep);
 
-        QTest::mouseRelease(Form2->Image4, Qt::LeftButton);
-        Form2->Timer1->tick();
-        QCOMPARE(Form2->Animate1->clip(), Clock2);
-        QVERIFY(Form2->Animate1->isActive());
+        QTest::mouseRelease(button(ProportionsButton::TimeStepUp), Qt::LeftButton);
+        heldTimer()->tick();
+        QCOMPARE(clock()->clip(), Clock2);
+        QVERIFY(clock()->isActive());
         QCOMPARE(Extended(planet.AngleStep),
                  Extended(angleStepRule(planet.Speed, system().TimeStep, planet.Orbit)));
 
         // Back down below the threshold, the slow clock returns on release.
-        hold(Form2->Image3, Form2->Edit1, 200);
-        QCOMPARE(Form2->Animate1->clip(), Clock1);
+        hold(button(ProportionsButton::TimeStepDown), field("timeStep"), 200);
+        QCOMPARE(clock()->clip(), Clock1);
     }
 
     void clockClipAtThresholdStaysSlow()
     {
         system().TimeStep = Proportions::ClockClipThreshold - Proportions::TimeStepChange;
-        hold(Form2->Image4, Form2->Edit1, 1);
+        hold(button(ProportionsButton::TimeStepUp), field("timeStep"), 1);
         QCOMPARE(system().TimeStep, Proportions::ClockClipThreshold);
-        QCOMPARE(Form2->Animate1->clip(), Clock1);
+        QCOMPARE(clock()->clip(), Clock1);
     }
 
     // The fast clock's file is gone: reported once, and the planets still get their steps.
@@ -279,17 +290,59 @@ private slots:
         setCurrentDir(empty.path());
         system().TimeStep = Proportions::ClockClipThreshold;
 
-        hold(Form2->Image4, Form2->Edit1, 1);
+        hold(button(ProportionsButton::TimeStepUp), field("timeStep"), 1);
         for (int i = 0; i < 5; ++i)
-            Form2->Timer1->tick();
+            heldTimer()->tick();
         QCOMPARE(m_dialogs.errors,
                  QStringList{QStringLiteral("Cannot open file Movie\\clock2.avi.")});
-        QVERIFY(!Form2->Flags.TimeStepChanged);
+        QVERIFY(!m_window->flags().TimeStepChanged);
         QCOMPARE(Extended(planet.AngleStep),
                  Extended(angleStepRule(planet.Speed, system().TimeStep, planet.Orbit)));
-        QCOMPARE(Form2->Edit1->text(), Proportions::timeStepText(system().TimeStep));
-        QCOMPARE(Form2->Animate1->clip(), Clock1);
-        QVERIFY(Form2->Animate1->isActive());
+        QCOMPARE(field("timeStep")->text(), Proportions::timeStepText(system().TimeStep));
+        QCOMPARE(clock()->clip(), Clock1);
+        QVERIFY(clock()->isActive());
+    }
+
+    // A tick that fails while arrows are held (here the fast clock's file is gone when the
+    // time step, let go, switches clips) shows its error box, which takes the mouse's
+    // release: every arrow of the window is let go and shows its released picture, and the
+    // next ticks change nothing.
+    void aFailingTickLetsGoOfEveryArrow()
+    {
+        TPlanet &planet = addActivePlanet();
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        setCurrentDir(empty.path());
+        system().TimeStep = Proportions::ClockClipThreshold;
+
+        QTest::mousePress(button(ProportionsButton::TimeStepUp), Qt::LeftButton);
+        heldTimer()->tick();
+        QTest::mouseRelease(button(ProportionsButton::TimeStepUp), Qt::LeftButton);
+        QTest::mousePress(button(ProportionsButton::AngleUp), Qt::LeftButton);
+        QTest::mousePress(button(ProportionsButton::RangeDown), Qt::LeftButton);
+        QVERIFY(m_window->flags().AngleUpHeld && m_window->flags().OrbitScaleDownHeld);
+        heldTimer()->tick();
+        QCOMPARE(m_dialogs.errors,
+                 QStringList{QStringLiteral("Cannot open file Movie\\clock2.avi.")});
+
+        const ProportionFlags &flags = m_window->flags();
+        QVERIFY(!flags.TimeDownHeld && !flags.TimeUpHeld && !flags.RadiusScaleDownHeld &&
+                !flags.RadiusScaleUpHeld && !flags.OrbitScaleDownHeld && !flags.OrbitScaleUpHeld &&
+                !flags.AngleDownHeld && !flags.AngleUpHeld);
+        QVERIFY(showsPicture(button(ProportionsButton::AngleUp), arrows().right));
+        QVERIFY(showsPicture(button(ProportionsButton::RangeDown), arrows().left));
+
+        // The range group, let go, finishes on the next tick; then nothing moves.
+        heldTimer()->tick();
+        const Extended angle = planet.Angle;
+        const Extended range = system().OrbitScale;
+        const int timeStep = system().TimeStep;
+        for (int i = 0; i < 5; ++i)
+            heldTimer()->tick();
+        QCOMPARE(Extended(planet.Angle), angle);
+        QCOMPARE(Extended(system().OrbitScale), range);
+        QCOMPARE(system().TimeStep, timeStep);
+        QCOMPARE(m_dialogs.errors.size(), 1);
     }
 
     // A redraw without its files reports each and still shows every value.
@@ -301,29 +354,29 @@ private slots:
         system().TimeStep = Proportions::ClockClipThreshold + 1;
         system().OrbitScale = 1.0L / (1.0L / system().OrbitScale - Proportions::RangeChange);
 
-        Form2->RedrawForm();
+        m_window->redraw();
         QCOMPARE(m_dialogs.errors, (QStringList{"Cannot open file Movie\\clock2.avi.",
                                                 "Cannot open file Images/Vdispl.bmp."}));
-        QCOMPARE(Form2->Edit1->text(), Proportions::timeStepText(system().TimeStep));
-        QCOMPARE(Form2->Edit3->text(), QStringLiteral("8183 км*E6"));
-        QCOMPARE(Form2->RangeScale.image().size(), QSize(361, 73));
+        QCOMPARE(field("timeStep")->text(), Proportions::timeStepText(system().TimeStep));
+        QCOMPARE(field("range")->text(), QStringLiteral("8183 км*E6"));
+        QCOMPARE(m_window->rangeScale().image().size(), QSize(361, 73));
         const int x = Proportions::rangeMarkerX(system().OrbitScale);
-        const QImage &scale = Form2->RangeScale.image();
+        const QImage &scale = m_window->rangeScale().image();
         QVERIFY(scale.pixel(x - 1, 0) == scale.pixel(x, 72));
         QVERIFY(scale.pixel(x, 36) != scale.pixel(x + 1, 36));
-        QCOMPARE(Form2->Image11->picture(), scale);
+        QCOMPARE(button("rangeScale")->picture(), scale);
     }
 
     void radiusScaleSequence()
     {
-        QCOMPARE(hold(Form2->Image5, Form2->Edit2, 10),
+        QCOMPARE(hold(button(ProportionsButton::PlanetSizeDown), field("planetSize"), 10),
                  (QStringList{"20 пикселов", "15 пикселов", "10 пикселов", "5 пикселов"}));
-        QCOMPARE(hold(Form2->Image2, Form2->Edit2, 30).last(), QStringLiteral("100 пикселов"));
-        QCOMPARE(Form2->Edit2->text(), QStringLiteral("100 пикселов"));
-        QCOMPARE(hold(Form2->Image5, Form2->Edit2, 30).last(), QStringLiteral("10 пикселов"));
-        QCOMPARE(Form2->Edit2->text(), QStringLiteral("10 пикселов"));
-        QVERIFY(showsButtonBitmap(Form2->Image5, TForm1::LeftArrow));
-        QVERIFY(showsButtonBitmap(Form2->Image2, TForm1::RightArrow));
+        QCOMPARE(hold(button(ProportionsButton::PlanetSizeUp), field("planetSize"), 30).last(), QStringLiteral("100 пикселов"));
+        QCOMPARE(field("planetSize")->text(), QStringLiteral("100 пикселов"));
+        QCOMPARE(hold(button(ProportionsButton::PlanetSizeDown), field("planetSize"), 30).last(), QStringLiteral("10 пикселов"));
+        QCOMPARE(field("planetSize")->text(), QStringLiteral("10 пикселов"));
+        QVERIFY(showsPicture(button(ProportionsButton::PlanetSizeDown), arrows().left));
+        QVERIFY(showsPicture(button(ProportionsButton::PlanetSizeUp), arrows().right));
     }
 
     // Planets get their new size on release, and the paused scene is recomposed then.
@@ -331,17 +384,17 @@ private slots:
     {
         TPlanet &planet = addActivePlanet();
         const int radius = planet.ScreenRadius;
-        const QImage scene = Form1->Scene.SceneBuffer.image().copy();
-        QTest::mousePress(Form2->Image2, Qt::LeftButton);
+        const QImage scene = m_main->system().scene().SceneBuffer.image().copy();
+        QTest::mousePress(button(ProportionsButton::PlanetSizeUp), Qt::LeftButton);
         for (int i = 0; i < 5; ++i)
-            Form2->Timer1->tick();
+            heldTimer()->tick();
         QCOMPARE(planet.ScreenRadius, radius);
-        QCOMPARE(Form1->Scene.SceneBuffer.image(), scene);
-        QTest::mouseRelease(Form2->Image2, Qt::LeftButton);
-        Form2->Timer1->tick();
+        QCOMPARE(m_main->system().scene().SceneBuffer.image(), scene);
+        QTest::mouseRelease(button(ProportionsButton::PlanetSizeUp), Qt::LeftButton);
+        heldTimer()->tick();
         QCOMPARE(planet.ScreenRadius, screenRadiusRule(system().RadiusScale, planet.Radius));
-        QCOMPARE(Form1->Scene.Sprites.cached(1).width(), 2 * planet.ScreenRadius);
-        QVERIFY(Form1->Scene.SceneBuffer.image() != scene);
+        QCOMPARE(m_main->system().scene().Sprites.cached(1).width(), 2 * planet.ScreenRadius);
+        QVERIFY(m_main->system().scene().SceneBuffer.image() != scene);
     }
 
     void visibleRangeSequence()
@@ -351,39 +404,39 @@ private slots:
             down << QStringLiteral("%1 км*E6").arg(range);
 
         // Every step moves the one marker: no trace of it stays behind.
-        QTest::mousePress(Form2->Image7, Qt::LeftButton);
+        QTest::mousePress(button(ProportionsButton::RangeDown), Qt::LeftButton);
         QStringList seen;
         for (int i = 0; i < 100; ++i) {
-            Form2->Timer1->tick();
-            if (seen.isEmpty() || seen.last() != Form2->Edit3->text())
-                seen << Form2->Edit3->text();
-            QCOMPARE(changedColumns(Form2->RangeScale.image(), m_plainScale.image()),
+            heldTimer()->tick();
+            if (seen.isEmpty() || seen.last() != field("range")->text())
+                seen << field("range")->text();
+            QCOMPARE(changedColumns(m_window->rangeScale().image(), m_plainScale.image()),
                      markerColumns(Proportions::rangeMarkerX(system().OrbitScale)));
         }
-        QTest::mouseRelease(Form2->Image7, Qt::LeftButton);
-        Form2->Timer1->tick();
+        QTest::mouseRelease(button(ProportionsButton::RangeDown), Qt::LeftButton);
+        heldTimer()->tick();
         QCOMPARE(seen, down);
         QCOMPARE(Proportions::rangeMarkerX(system().OrbitScale), 39);
-        QCOMPARE(changedColumns(Form2->RangeScale.image(), m_plainScale.image()),
+        QCOMPARE(changedColumns(m_window->rangeScale().image(), m_plainScale.image()),
                  (std::set<int>{38, 39}));
-        QCOMPARE(Form2->Image11->picture(), Form2->RangeScale.image());
+        QCOMPARE(button("rangeScale")->picture(), m_window->rangeScale().image());
 
-        const QStringList up = hold(Form2->Image6, Form2->Edit3, 100);
+        const QStringList up = hold(button(ProportionsButton::RangeUp), field("range"), 100);
         QCOMPARE(up.size(), 82);
         QCOMPARE(up.last(), QStringLiteral("8283 км*E6"));
-        QCOMPARE(changedColumns(Form2->RangeScale.image(), m_plainScale.image()),
+        QCOMPARE(changedColumns(m_window->rangeScale().image(), m_plainScale.image()),
                  std::set<int>{360});
     }
 
     void visibleRangeUpAtStartDoesNothing()
     {
         const Extended orbitScale = system().OrbitScale;
-        const QImage scale = Form2->RangeScale.image().copy();
-        hold(Form2->Image6, Form2->Edit3, 5);
+        const QImage scale = m_window->rangeScale().image().copy();
+        hold(button(ProportionsButton::RangeUp), field("range"), 5);
         QCOMPARE(Extended(system().OrbitScale), orbitScale);
-        QCOMPARE(Form2->Edit3->text(), QStringLiteral("8283 км*E6"));
-        QCOMPARE(Form2->RangeScale.image(), scale);
-        QVERIFY(!Form2->Flags.OrbitScaleChanged);
+        QCOMPARE(field("range")->text(), QStringLiteral("8283 км*E6"));
+        QCOMPARE(m_window->rangeScale().image(), scale);
+        QVERIFY(!m_window->flags().OrbitScaleChanged);
     }
 
     // Planets take the new range on release: orbit and position follow the rules then.
@@ -391,12 +444,12 @@ private slots:
     {
         TPlanet &planet = addActivePlanet();
         const Extended screenOrbit = planet.ScreenOrbit;
-        QTest::mousePress(Form2->Image7, Qt::LeftButton);
+        QTest::mousePress(button(ProportionsButton::RangeDown), Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
-            Form2->Timer1->tick();
+            heldTimer()->tick();
         QCOMPARE(Extended(planet.ScreenOrbit), screenOrbit);
-        QTest::mouseRelease(Form2->Image7, Qt::LeftButton);
-        Form2->Timer1->tick();
+        QTest::mouseRelease(button(ProportionsButton::RangeDown), Qt::LeftButton);
+        heldTimer()->tick();
         QCOMPARE(Extended(planet.ScreenOrbit),
                  Extended(screenOrbitRule(system().OrbitScale, planet.Orbit)));
         QCOMPARE((ScreenPoint{planet.X, planet.Y}), positionRule(planet.Angle, planet.ScreenOrbit));
@@ -406,30 +459,30 @@ private slots:
     {
         TPlanet &planet = addActivePlanet();
         const Extended start = planet.Angle;
-        const QImage scene = Form1->Scene.SceneBuffer.image().copy();
+        const QImage scene = m_main->system().scene().SceneBuffer.image().copy();
 
-        QTest::mousePress(Form2->Image9, Qt::LeftButton);
-        QVERIFY(showsButtonBitmap(Form2->Image9, TForm1::RightArrowPressed));
+        QTest::mousePress(button(ProportionsButton::AngleUp), Qt::LeftButton);
+        QVERIFY(showsPicture(button(ProportionsButton::AngleUp), arrows().rightPressed));
         for (int i = 0; i < 20; ++i) {
-            Form2->Timer1->tick();
-            QCOMPARE(Form2->Edit4->text(), Proportions::angleText(planet.Angle));
-            QCOMPARE(Form1->Scene.SceneBuffer.image(), scene);
+            heldTimer()->tick();
+            QCOMPARE(field("angle")->text(), Proportions::angleText(planet.Angle));
+            QCOMPARE(m_main->system().scene().SceneBuffer.image(), scene);
         }
         QVERIFY(qAbs(Proportions::angleDegrees(planet.Angle - start) - 20.0L) < 1e-6L);
         QCOMPARE((ScreenPoint{planet.X, planet.Y}), positionRule(planet.Angle, planet.ScreenOrbit));
 
-        QTest::mouseRelease(Form2->Image9, Qt::LeftButton);
-        QVERIFY(showsButtonBitmap(Form2->Image9, TForm1::RightArrow));
-        QCOMPARE(Form1->Scene.SceneBuffer.image(), scene);
-        Form2->Timer1->tick();
-        QVERIFY(Form1->Scene.SceneBuffer.image() != scene);
+        QTest::mouseRelease(button(ProportionsButton::AngleUp), Qt::LeftButton);
+        QVERIFY(showsPicture(button(ProportionsButton::AngleUp), arrows().right));
+        QCOMPARE(m_main->system().scene().SceneBuffer.image(), scene);
+        heldTimer()->tick();
+        QVERIFY(m_main->system().scene().SceneBuffer.image() != scene);
         const int r = planet.ScreenRadius;
-        const QRgb centre = Form1->Scene.Sprites.cached(system().ActivePlanet).image().pixel(r, r);
+        const QRgb centre = m_main->system().scene().Sprites.cached(system().ActivePlanet).image().pixel(r, r);
         if (centre != Magenta &&
-            Form1->Scene.SceneBuffer.image().rect().contains(planet.X, planet.Y))
-            QCOMPARE(Form1->Scene.SceneBuffer.image().pixel(planet.X, planet.Y), centre);
+            m_main->system().scene().SceneBuffer.image().rect().contains(planet.X, planet.Y))
+            QCOMPARE(m_main->system().scene().SceneBuffer.image().pixel(planet.X, planet.Y), centre);
 
-        hold(Form2->Image8, Form2->Edit4, 20);
+        hold(button(ProportionsButton::AngleDown), field("angle"), 20);
         QVERIFY(qAbs(Proportions::angleDegrees(planet.Angle - start)) < 1e-6L);
     }
 
@@ -447,41 +500,42 @@ private slots:
         TPlanet &planet = addActivePlanet();
         const Extended angle = planet.Angle;
         if (running)
-            Form1->Image16Click();
+            mainButton(MainButton::Pause)->click();
         else
             system().ActivePlanet = 0;
         if (running) {
-            QCOMPARE(Form2->Image8->picture(), Form1->LeftArrowLocked.image());
-            QCOMPARE(Form2->Image9->picture(), Form1->RightArrowLocked.image());
+            QCOMPARE(button(ProportionsButton::AngleDown)->picture(), arrows().leftLocked.image());
+            QCOMPARE(button(ProportionsButton::AngleUp)->picture(), arrows().rightLocked.image());
         }
-        const QImage left = Form2->Image8->picture().copy();
-        const QImage right = Form2->Image9->picture().copy();
-        const QString text = Form2->Edit4->text();
+        const QImage left = button(ProportionsButton::AngleDown)->picture().copy();
+        const QImage right = button(ProportionsButton::AngleUp)->picture().copy();
+        const QString text = field("angle")->text();
 
-        for (ImageButton *button : {Form2->Image8, Form2->Image9}) {
-            QTest::mousePress(button, Qt::LeftButton);
-            QCOMPARE(Form2->Image8->picture(), left);
-            QCOMPARE(Form2->Image9->picture(), right);
+        for (ImageButton *arrow :
+             {button(ProportionsButton::AngleDown), button(ProportionsButton::AngleUp)}) {
+            QTest::mousePress(arrow, Qt::LeftButton);
+            QCOMPARE(button(ProportionsButton::AngleDown)->picture(), left);
+            QCOMPARE(button(ProportionsButton::AngleUp)->picture(), right);
             for (int i = 0; i < 3; ++i)
-                Form2->Timer1->tick();
-            QTest::mouseRelease(button, Qt::LeftButton);
-            Form2->Timer1->tick();
+                heldTimer()->tick();
+            QTest::mouseRelease(arrow, Qt::LeftButton);
+            heldTimer()->tick();
         }
         QCOMPARE(Extended(planet.Angle), angle);
-        QCOMPARE(Form2->Image8->picture(), left);
-        QCOMPARE(Form2->Image9->picture(), right);
-        QCOMPARE(Form2->Edit4->text(), text);
-        QVERIFY(!Form2->Flags.AngleDownHeld && !Form2->Flags.AngleUpHeld);
-        QVERIFY(!Form2->Flags.AngleChanged);
+        QCOMPARE(button(ProportionsButton::AngleDown)->picture(), left);
+        QCOMPARE(button(ProportionsButton::AngleUp)->picture(), right);
+        QCOMPARE(field("angle")->text(), text);
+        QVERIFY(!m_window->flags().AngleDownHeld && !m_window->flags().AngleUpHeld);
+        QVERIFY(!m_window->flags().AngleChanged);
 
         // Paused again with the planet active, the arrows work.
         if (running)
-            Form1->Image16Click();
+            mainButton(MainButton::Pause)->click();
         else
             system().ActivePlanet = 1;
-        hold(Form2->Image9, Form2->Edit4, 1);
+        hold(button(ProportionsButton::AngleUp), field("angle"), 1);
         QVERIFY(Extended(planet.Angle) > angle);
-        QVERIFY(showsButtonBitmap(Form2->Image9, TForm1::RightArrow));
+        QVERIFY(showsPicture(button(ProportionsButton::AngleUp), arrows().right));
     }
 
     // While the model runs the other arrows still work; the planets take the new range on
@@ -489,38 +543,38 @@ private slots:
     void scaleButtonsWorkWhileRunning()
     {
         TPlanet &planet = addActivePlanet();
-        Form1->Image16Click();
-        const QImage scene = Form1->Scene.SceneBuffer.image().copy();
-        hold(Form2->Image7, Form2->Edit3, 3);
-        QCOMPARE(Form2->Edit3->text(), QStringLiteral("7983 км*E6"));
+        mainButton(MainButton::Pause)->click();
+        const QImage scene = m_main->system().scene().SceneBuffer.image().copy();
+        hold(button(ProportionsButton::RangeDown), field("range"), 3);
+        QCOMPARE(field("range")->text(), QStringLiteral("7983 км*E6"));
         QCOMPARE(Extended(planet.ScreenOrbit),
                  Extended(screenOrbitRule(system().OrbitScale, planet.Orbit)));
-        QCOMPARE(Form1->Scene.SceneBuffer.image(), scene);
-        hold(Form2->Image3, Form2->Edit1, 1);
-        QCOMPARE(Form2->Edit1->text(), QStringLiteral("0.204 лет"));
+        QCOMPARE(m_main->system().scene().SceneBuffer.image(), scene);
+        hold(button(ProportionsButton::TimeStepDown), field("timeStep"), 1);
+        QCOMPARE(field("timeStep")->text(), QStringLiteral("0.204 лет"));
     }
 
     // The arrows ignore which mouse button is used; the release always ends the hold.
     void anyMouseButtonHolds()
     {
-        hold(Form2->Image3, Form2->Edit1, 1, Qt::RightButton);
+        hold(button(ProportionsButton::TimeStepDown), field("timeStep"), 1, Qt::RightButton);
         QCOMPARE(system().TimeStep, 8000000 - Proportions::TimeStepChange);
-        QVERIFY(!Form2->Flags.TimeDownHeld);
-        Form2->Timer1->tick();
+        QVERIFY(!m_window->flags().TimeDownHeld);
+        heldTimer()->tick();
         QCOMPARE(system().TimeStep, 8000000 - Proportions::TimeStepChange);
     }
 
     void showingSaysNoAngleForTheSun()
     {
-        Form2->show();
-        QCOMPARE(Form2->Edit4->text(), QStringLiteral("угла нету"));
-        Form2->RedrawForm();
-        QCOMPARE(Form2->Edit4->text(), QStringLiteral("угла нет"));
-        Form2->hide();
+        m_window->show();
+        QCOMPARE(field("angle")->text(), QStringLiteral("угла нету"));
+        m_window->redraw();
+        QCOMPARE(field("angle")->text(), QStringLiteral("угла нет"));
+        m_window->hide();
 
         const TPlanet &planet = addActivePlanet();
-        Form2->show();
-        QCOMPARE(Form2->Edit4->text(), Proportions::angleText(planet.Angle));
+        m_window->show();
+        QCOMPARE(field("angle")->text(), Proportions::angleText(planet.Angle));
     }
 
     // A running frame tick writes the active planet's angle, in degrees, into the angle field
@@ -547,18 +601,18 @@ private slots:
         if (!planetActive)
             system().ActivePlanet = 0;
         if (shown)
-            Form2->show();
+            m_window->show();
         const QString kept = QStringLiteral("kept");
-        Form2->Edit4->setText(kept);
+        field("angle")->setText(kept);
         system().Paused = false;
-        Form1->Timer1Timer();
-        QCOMPARE(Form2->Edit4->text(), text.isEmpty() ? kept : text);
+        frameTimer()->tick();
+        QCOMPARE(field("angle")->text(), text.isEmpty() ? kept : text);
         // Paused, the tick does nothing at all.
         system().Paused = true;
-        Form2->Edit4->setText(kept);
-        Form1->Timer1Timer();
-        QCOMPARE(Form2->Edit4->text(), kept);
-        Form2->hide();
+        field("angle")->setText(kept);
+        frameTimer()->tick();
+        QCOMPARE(field("angle")->text(), kept);
+        m_window->hide();
     }
 
     // The panel writes the active planet's angle into this window's field, shown or not.
@@ -579,52 +633,55 @@ private slots:
         QFETCH(QString, text);
         TPlanet &planet = addActivePlanet();
         planet.Angle = angle;
-        Form2->Edit4->setText(QStringLiteral("kept"));
-        Form1->FillPanel();
-        QCOMPARE(Form2->Edit4->text(), text);
-        system().ActivePlanet = 0;
-        Form1->FillPanel();
-        QCOMPARE(Form2->Edit4->text(), QStringLiteral("угла нету"));
+        field("angle")->setText(QStringLiteral("kept"));
+        // The panel shown afresh for the planet: the sun's, then the planet's again.
+        mainButton(MainButton::Previous)->click();
+        mainButton(MainButton::Next)->click();
+        QCOMPARE(system().ActivePlanet, 1);
+        QCOMPARE(field("angle")->text(), text);
+        mainButton(MainButton::Previous)->click();
+        QCOMPARE(system().ActivePlanet, 0);
+        QCOMPARE(field("angle")->text(), QStringLiteral("угла нету"));
     }
 
     // The main window's proportions button shows and hides the window; closing the window
     // itself puts the button back to its hidden-window picture.
     void closingResetsProportionsButton()
     {
-        Form1->Image15Click();
-        QVERIFY(Form2->isVisible());
-        QVERIFY(showsButtonBitmap(Form1->Image15, TForm1::ClockShown));
-        QVERIFY(Form2->close());
-        QVERIFY(!Form2->isVisible());
-        QVERIFY(showsButtonBitmap(Form1->Image15, TForm1::ClockHidden));
+        mainButton(MainButton::Proportions)->click();
+        QVERIFY(m_window->isVisible());
+        QVERIFY(showsPicture(mainButton(MainButton::Proportions), m_main->pictures().clockShown));
+        QVERIFY(m_window->close());
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(showsPicture(mainButton(MainButton::Proportions), m_main->pictures().clockHidden));
         QVERIFY(!Application::isTerminated());
-        Form1->Image15Click();
-        QVERIFY(Form2->isVisible());
+        mainButton(MainButton::Proportions)->click();
+        QVERIFY(m_window->isVisible());
     }
 
     // A new system runs the creation handler again: the window shows the reset scales, with
     // one marker, and every hold ends while a finished group's work still runs.
     void recreateAfterNewSystem()
     {
-        hold(Form2->Image7, Form2->Edit3, 10);
-        hold(Form2->Image4, Form2->Edit1, 100);
-        QTest::mousePress(Form2->Image5, Qt::LeftButton);
-        Form2->Timer1->tick();
+        hold(button(ProportionsButton::RangeDown), field("range"), 10);
+        hold(button(ProportionsButton::TimeStepUp), field("timeStep"), 100);
+        QTest::mousePress(button(ProportionsButton::PlanetSizeDown), Qt::LeftButton);
+        heldTimer()->tick();
 
         addActivePlanet();
-        Form2->show();
-        Form1->Restart();
-        QVERIFY(!Form2->Flags.RadiusScaleDownHeld);
-        QVERIFY(Form2->Flags.RadiusScaleChanged);
-        QCOMPARE(Form2->Edit1->text(), QStringLiteral("0.254 лет"));
-        QCOMPARE(Form2->Edit2->text(), QStringLiteral("25 пикселов"));
-        QCOMPARE(Form2->Edit3->text(), QStringLiteral("8283 км*E6"));
-        QCOMPARE(Form2->Edit4->text(), QStringLiteral("угла нет"));
-        QCOMPARE(Form2->Animate1->clip(), Clock1);
-        QCOMPARE(changedColumns(Form2->RangeScale.image(), m_plainScale.image()),
+        m_window->show();
+        m_main->system().restart();
+        QVERIFY(!m_window->flags().RadiusScaleDownHeld);
+        QVERIFY(m_window->flags().RadiusScaleChanged);
+        QCOMPARE(field("timeStep")->text(), QStringLiteral("0.254 лет"));
+        QCOMPARE(field("planetSize")->text(), QStringLiteral("25 пикселов"));
+        QCOMPARE(field("range")->text(), QStringLiteral("8283 км*E6"));
+        QCOMPARE(field("angle")->text(), QStringLiteral("угла нет"));
+        QCOMPARE(clock()->clip(), Clock1);
+        QCOMPARE(changedColumns(m_window->rangeScale().image(), m_plainScale.image()),
                  std::set<int>{360});
-        Form2->Timer1->tick();
-        QVERIFY(!Form2->Flags.RadiusScaleChanged);
+        heldTimer()->tick();
+        QVERIFY(!m_window->flags().RadiusScaleChanged);
         QCOMPARE(double(system().RadiusScale), 0.25);
     }
 };

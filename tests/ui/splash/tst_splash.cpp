@@ -1,4 +1,5 @@
-#include "ui/splash/tform4.h"
+#include "../uifixture.h"
+#include "ui/splash/splashwindow.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/panel.h"
@@ -42,23 +43,30 @@ private:
         QVERIFY(QDir::setCurrent(m_dir->path()));
     }
 
-    std::unique_ptr<TForm4> shownSplash()
+    std::unique_ptr<SplashWindow> shownSplash()
     {
-        auto form = std::make_unique<TForm4>();
+        auto form = std::make_unique<SplashWindow>();
         form->create();
         form->show();
         return form;
     }
 
-    static QRgb shownColour(const TForm4 &form)
+    // The window's controls by role.
+    static ImageButton *picture(const SplashWindow &form)
     {
-        const QImage &picture = form.Image1->picture();
-        return picture.isNull() ? 0 : picture.pixel(picture.width() / 2, picture.height() / 2);
+        return fixtures::child<ImageButton>(form, "picture");
+    }
+    static Panel *panel(const SplashWindow &form) { return fixtures::child<Panel>(form, "panel"); }
+
+    static QRgb shownColour(const SplashWindow &form)
+    {
+        const QImage &shown = picture(form)->picture();
+        return shown.isNull() ? 0 : shown.pixel(shown.width() / 2, shown.height() / 2);
     }
 
-    static void clickPicture(TForm4 &form)
+    static void clickPicture(SplashWindow &form)
     {
-        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(160, 120));
+        QTest::mouseClick(picture(form), Qt::LeftButton, {}, QPoint(160, 120));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -89,11 +97,11 @@ private slots:
         QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(form->stayOnTop());
         QCOMPARE(form->size(), QSize(335, 257));
-        QCOMPARE(form->Panel1->geometry(), QRect(3, 4, 330, 249));
-        QCOMPARE(form->Image1->parentWidget(), form->Panel1);
-        QCOMPARE(form->Image1->geometry(), QRect(5, 5, 320, 240));
-        QVERIFY(!form->Image1->accessibleName().isEmpty());
-        QCOMPARE(form->ClickCount, 0);
+        QCOMPARE(panel(*form)->geometry(), QRect(3, 4, 330, 249));
+        QCOMPARE(picture(*form)->parentWidget(), panel(*form));
+        QCOMPARE(picture(*form)->geometry(), QRect(5, 5, 320, 240));
+        QVERIFY(!picture(*form)->accessibleName().isEmpty());
+        QCOMPARE(form->clicks(), 0);
         QCOMPARE(shownColour(*form), LogoColour);
         QVERIFY(m_dialogs.errors.isEmpty());
     }
@@ -117,7 +125,7 @@ private slots:
         const auto form = shownSplash();
         for (int i = 0; i < clicks; ++i)
             clickPicture(*form);
-        QCOMPARE(form->ClickCount, clicks);
+        QCOMPARE(form->clicks(), clicks);
         QCOMPARE(form->isVisible(), visible);
         QCOMPARE(shownColour(*form), colour);
         QVERIFY(m_dialogs.errors.isEmpty());
@@ -131,7 +139,7 @@ private slots:
         clickPicture(*form);
         form->show();
         clickPicture(*form);
-        QCOMPARE(form->ClickCount, 3);
+        QCOMPARE(form->clicks(), 3);
         QVERIFY(!form->isVisible());
     }
 
@@ -150,11 +158,11 @@ private slots:
         QFETCH(QPoint, point);
         makeStartDir(true, true);
         const auto form = shownSplash();
-        QWidget *target = onPanel ? static_cast<QWidget *>(form->Panel1) : form.get();
+        QWidget *target = onPanel ? static_cast<QWidget *>(panel(*form)) : form.get();
         QCOMPARE(target->childAt(point), nullptr);
         QTest::mouseClick(target, Qt::LeftButton, {}, point);
         QTest::mouseClick(target, Qt::LeftButton, {}, point);
-        QCOMPARE(form->ClickCount, 0);
+        QCOMPARE(form->clicks(), 0);
         QVERIFY(form->isVisible());
         QCOMPARE(shownColour(*form), LogoColour);
     }
@@ -179,7 +187,7 @@ private slots:
         const auto form = shownSplash();
         QCOMPARE(m_dialogs.errors,
                  QStringList{QStringLiteral("Cannot open file Images\\LOgo.bmp.")});
-        QCOMPARE(form->ClickCount, 0);
+        QCOMPARE(form->clicks(), 0);
         clickPicture(*form);
         QCOMPARE(shownColour(*form), TutorialColour);
     }
@@ -187,7 +195,7 @@ private slots:
     void twoClicksEndTheModalWait()
     {
         makeStartDir(true, true);
-        const auto form = std::make_unique<TForm4>();
+        const auto form = std::make_unique<SplashWindow>();
         form->create();
         bool visibleAfterFirst = false;
         bool visibleAfterSecond = true;
@@ -200,7 +208,7 @@ private slots:
         form->showModal();
         QVERIFY(visibleAfterFirst);
         QVERIFY(!visibleAfterSecond);
-        QCOMPARE(form->ClickCount, 2);
+        QCOMPARE(form->clicks(), 2);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "ui/help/tform5.h"
+#include "ui/help/helpwindow.h"
 #include "ui/help/helptexts.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/label.h"
@@ -9,8 +9,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QtMath>
-
-TForm5 *Form5 = nullptr;
 
 namespace
 {
@@ -64,7 +62,7 @@ Memo *readOnlyMemo(const QString &accessibleName)
 
 } // namespace
 
-TForm5::TForm5()
+HelpWindow::HelpWindow()
 {
     setCaption(QStringLiteral("Окно помоши/об авторе."));
     setClientSize(302, 436);
@@ -72,39 +70,48 @@ TForm5::TForm5()
     centreOnScreen();
     setFont(windowFont());
 
-    Label1 = place(captionLabel(HelpTexts::aboutCaption()), 4, 2, 91, 19);
-    Memo1 = place(readOnlyMemo(QStringLiteral("About the program")), 2, 21, 165, 110);
-    Image1 = place(new QLabel, 174, 16, 119, 121);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(
+    const auto named = [](QWidget *control, const char *role) {
+        control->setObjectName(QString::fromLatin1(role));
+        return control;
+    };
+    m_aboutCaption = place(captionLabel(HelpTexts::aboutCaption()), 4, 2, 91, 19);
+    m_about = place(readOnlyMemo(QStringLiteral("About the program")), 2, 21, 165, 110);
+    m_portrait = place(new QLabel, 174, 16, 119, 121);
+    m_portrait->setScaledContents(true);
+    m_portrait->setPixmap(
         QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/portrait.png"), "PNG")));
-    Image1->setAccessibleName(QStringLiteral("Portrait"));
-    Label2 = place(captionLabel(HelpTexts::helpCaption()), 4, 130, 78, 19);
-    Memo2 = place(readOnlyMemo(QStringLiteral("Help")), 2, 150, 298, 124);
-    Label3 = place(captionLabel(HelpTexts::referenceCaption()), 5, 272, 270, 19);
-    Memo3 = place(readOnlyMemo(QStringLiteral("Properties of the solar system's planets")), 2, 293,
-                  298, 111);
-    Memo3->setFont(referenceFont());
-    Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
-    BitBtn1 = place(new OkButton, 88, 410, 137, 24);
-    BitBtn1->onClick = [this] { setModalResult(OkResult); };
+    m_portrait->setAccessibleName(QStringLiteral("Portrait"));
+    m_helpCaption = place(captionLabel(HelpTexts::helpCaption()), 4, 130, 78, 19);
+    m_help = place(readOnlyMemo(QStringLiteral("Help")), 2, 150, 298, 124);
+    m_referenceCaption = place(captionLabel(HelpTexts::referenceCaption()), 5, 272, 270, 19);
+    m_reference = place(readOnlyMemo(QStringLiteral("Properties of the solar system's planets")),
+                        2, 293, 298, 111);
+    m_reference->setFont(referenceFont());
+    m_reference->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_ok = place(new OkButton, 88, 410, 137, 24);
+    m_ok->onClick = [this] { setModalResult(OkResult); };
+    named(m_aboutCaption, "aboutCaption");
+    named(m_about, "about");
+    named(m_portrait, "portrait");
+    named(m_helpCaption, "helpCaption");
+    named(m_help, "help");
+    named(m_referenceCaption, "referenceCaption");
+    named(m_reference, "reference");
+    named(m_ok, "ok");
 
-    Memo1->setLines(HelpTexts::aboutLines(Memo1->fontMetrics(), textWidth(Memo1)));
-    Memo2->setLines(HelpTexts::helpLines(Memo2->fontMetrics(), textWidth(Memo2)));
-    Memo3->setLines(HelpTexts::referenceLines(Memo3->fontMetrics(), textWidth(Memo3)));
+    m_about->setLines(HelpTexts::aboutLines(m_about->fontMetrics(), textWidth(m_about)));
+    m_help->setLines(HelpTexts::helpLines(m_help->fontMetrics(), textWidth(m_help)));
+    m_reference->setLines(
+        HelpTexts::referenceLines(m_reference->fontMetrics(), textWidth(m_reference)));
 
-    setTabOrder(Memo1, Memo2);
-    setTabOrder(Memo2, Memo3);
-    setTabOrder(Memo3, BitBtn1);
+    setTabOrder(m_about, m_help);
+    setTabOrder(m_help, m_reference);
+    setTabOrder(m_reference, m_ok);
 }
 
-TForm5::~TForm5()
-{
-    if (Form5 == this)
-        Form5 = nullptr;
-}
+HelpWindow::~HelpWindow() = default;
 
-int TForm5::textWidth(const Memo *memo)
+int HelpWindow::textWidth(const Memo *memo)
 {
     const int scrollBar =
         memo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo->verticalScrollBar());

@@ -1,4 +1,4 @@
-#include "platform/widgets/imagecopy.h"
+#include "platform/imagecopy.h"
 #include <cstring>
 
 void copyImage(QImage &target, const QImage &source)
@@ -7,8 +7,8 @@ void copyImage(QImage &target, const QImage &source)
         target = QImage();
         return;
     }
-    if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32) {
-        copyImage(target, source.convertToFormat(QImage::Format_RGB32));
+    if (source.format() != QImage::Format_RGB32) {
+        target = source.convertToFormat(QImage::Format_RGB32);
         return;
     }
     if (target.size() != source.size() || target.format() != QImage::Format_RGB32)

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <QImage>
-
-// Makes target an exact RGB32 copy of source, reusing target's pixels when the sizes agree
-// (no allocation on the frame path). Pixels are copied, never shared, so later drawing on
-// the source neither reaches the target nor forces the source to detach.
-void copyImage(QImage &target, const QImage &source);

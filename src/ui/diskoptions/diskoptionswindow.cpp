@@ -1,0 +1,133 @@
+#include "ui/diskoptions/diskoptionswindow.h"
+
+#include "persist/savedfolder.h"
+#include "platform/widgets/imagebutton.h"
+#include "ui/planetsystem.h"
+#include <cstring>
+
+using namespace DiskButton;
+
+namespace
+{
+
+// The buttons in their order, with the names of their pictures.
+struct Button {
+    const char *role;
+    QRect place;
+    const char *accessibleName;
+    const char *layout;  // the picture stored with the window
+    const char *picture; // Images/B-<picture>-1.bmp released, -2 pressed
+};
+constexpr std::array<Button, 5> Buttons = {{
+    {New, {44, 63, 135, 25}, "New system", "diskoptions-new.png", "New"},
+    {Save, {44, 97, 135, 25}, "Save system", "diskoptions-save.png", "Save"},
+    {Load, {44, 132, 135, 25}, "Load system", "diskoptions-load.png", "Load"},
+    {Help, {44, 168, 135, 25}, "Help", "diskoptions-help.png", "Help"},
+    {Back, {91, 244, 45, 45}, "Back", "diskoptions-back.png", "Back"},
+}};
+
+} // namespace
+
+DiskOptionsWindow::DiskOptionsWindow(PlanetSystem &system)
+    : m_system(system), m_buttons(*this, ButtonTable::ActsOn::Release)
+{
+    setCaption(QStringLiteral("Disk options"));
+    setClientSize(219, 291);
+    setFrameStyle(FrameStyle::Dialog);
+    centreOnScreen();
+    setColor(Green);
+
+    m_background = place(new ImageButton, 0, 0, 219, 291);
+    m_background->setObjectName(QStringLiteral("background"));
+    m_background->setPicture(readPicture(QStringLiteral(":/pictures/diskoptions-background.png"), "PNG"));
+    m_background->setAccessibleName(QStringLiteral("Disk options"));
+    m_background->setFill(true);
+
+    const std::array<std::function<void()>, 5> actions = {
+        [this] { newSystem(); }, [this] { save(); }, [this] { load(); }, [this] { help(); },
+        [this] { back(); }};
+    for (std::size_t i = 0; i < Buttons.size(); ++i) {
+        PictureButton row;
+        row.role = Buttons[i].role;
+        row.geometry = Buttons[i].place;
+        row.accessibleName = QString::fromLatin1(Buttons[i].accessibleName);
+        row.layoutPicture = QStringLiteral(":/pictures/") + QString::fromLatin1(Buttons[i].layout);
+        row.rest = &m_pictures[i].rest;
+        row.pressed = &m_pictures[i].pressed;
+        row.action = actions[i];
+        m_buttons.add(row);
+    }
+}
+
+DiskOptionsWindow::~DiskOptionsWindow() = default;
+
+void DiskOptionsWindow::FormCreate()
+{
+    for (std::size_t i = 0; i < Buttons.size(); ++i) {
+        const QString name = QString::fromLatin1(Buttons[i].picture);
+        m_pictures[i].rest.loadFromFile(QStringLiteral("Images/B-%1-1.bmp").arg(name));
+        m_pictures[i].pressed.loadFromFile(QStringLiteral("Images/B-%1-2.bmp").arg(name));
+    }
+}
+
+const DiskOptionsWindow::ButtonPictures &DiskOptionsWindow::pictures(const char *role) const
+{
+    for (std::size_t i = 0; i < Buttons.size(); ++i)
+        if (std::strcmp(Buttons[i].role, role) == 0)
+            return m_pictures[i];
+    qFatal("DiskOptionsWindow: no button %s", role);
+}
+
+FileDialogOptions DiskOptionsWindow::saveDialogOptions() const
+{
+    FileDialogOptions options;
+    options.defaultExtension = QStringLiteral("orv");
+    options.filter = QStringLiteral("Планетарные системы (Orbivex - 2)|*.orv");
+    options.initialDir = SavedFolder(m_system.startDir());
+    options.hideReadOnly = true;
+    options.pathMustExist = true;
+    return options;
+}
+
+FileDialogOptions DiskOptionsWindow::openDialogOptions() const
+{
+    FileDialogOptions options;
+    options.defaultExtension = QStringLiteral("orv");
+    options.filter = QStringLiteral("Планетарные системы (Orbivex-2)|*.orv");
+    options.initialDir = SavedFolder(m_system.startDir());
+    options.hideReadOnly = true;
+    options.pathMustExist = false;
+    return options;
+}
+
+void DiskOptionsWindow::newSystem()
+{
+    if (UserDialogs::instance().confirm(
+            QStringLiteral("Do you really want to create new planet system?"))) {
+        m_system.restart();
+        close();
+    }
+}
+
+void DiskOptionsWindow::save()
+{
+    if (const auto path = UserDialogs::instance().saveFileName(saveDialogOptions()))
+        m_system.save(*path);
+}
+
+void DiskOptionsWindow::load()
+{
+    if (const auto path = UserDialogs::instance().openFileName(openDialogOptions()))
+        m_system.load(*path);
+}
+
+void DiskOptionsWindow::help()
+{
+    if (m_help)
+        m_help->showModal();
+}
+
+void DiskOptionsWindow::back()
+{
+    close();
+}

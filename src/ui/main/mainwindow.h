@@ -1,0 +1,153 @@
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/widgets/buttontable.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/repeatedfailure.h"
+#include "ui/planetsystem.h"
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+class ClipPlayer;
+class Edit;
+class ImageButton;
+class PaintBox;
+class Timer;
+
+// The pictures of the main window's own buttons (the arrows are the planet system's, as the
+// Proportions window shows them too).
+struct MainPictures {
+    Bitmap panelPlain;               // the type button inactive: sun active or model running
+    Bitmap typeButton, typePressed;  // the planet-type button, released and pressed
+    Bitmap pauseRunning, pausePaused;
+    Bitmap diskRest, diskOpen;       // at rest, and while the Disk options window is open
+    Bitmap quitRest, quitAsking;     // at rest, and while its question is open
+    Bitmap clockHidden, clockShown;  // the Proportions window hidden, shown
+};
+
+// The main window's picture buttons by role: their object names, and the rows of its table.
+namespace MainButton
+{
+inline constexpr const char *Type = "type";
+inline constexpr const char *Previous = "previous";
+inline constexpr const char *Next = "next";
+inline constexpr const char *MassDown = "massDown";
+inline constexpr const char *MassUp = "massUp";
+inline constexpr const char *SpeedDown = "speedDown";
+inline constexpr const char *SpeedUp = "speedUp";
+inline constexpr const char *RadiusDown = "radiusDown";
+inline constexpr const char *RadiusUp = "radiusUp";
+inline constexpr const char *Proportions = "proportions";
+inline constexpr const char *Pause = "pause";
+inline constexpr const char *Disk = "disk";
+inline constexpr const char *Quit = "quit";
+// The eight arrows of the panel, locked while the model runs.
+inline constexpr int PanelArrows = 1;
+} // namespace MainButton
+
+// The main window (TForm1): the scene of the planet system, the info panel of the active body,
+// the simulated clock and the option buttons. It owns the planet system and hands it to the
+// other windows. Its members are defined in several files, one per concern:
+//   mainwindow.cpp   layout and the button table, start-up (pictures, first scene), closing
+//   panel.cpp        the info panel
+//   selection.cpp    previous / next / new planet, renaming, the type button
+//   heldbuttons.cpp  the held mass, speed and radius buttons' tick
+//   options.cpp      proportions, pause, disk and quit buttons
+//   frametick.cpp    the frame tick and the clock
+//   systemfiles.cpp  a new system and a loaded one on the panel
+class MainWindow : public Form
+{
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    PlanetSystem &system() { return m_system; }
+
+    // The windows the Proportions and Disk options buttons open. Without one, its button
+    // does nothing (Proportions) or comes back at once (Disk options).
+    void setProportionsWindow(Form *window);
+    void setDiskOptionsWindow(Form *window);
+
+    // The pictures the window loaded at start-up.
+    const MainPictures &pictures() const { return m_pictures; }
+
+    // True once the window has closed and released its pictures and planets; ticks and
+    // paints do nothing from then on.
+    bool isReleased() const { return m_system.isReleased(); }
+
+protected:
+    void FormCreate() override;
+    void FormClose() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // mainwindow.cpp
+    void buildLayout();
+    void addButtons();
+    // Loads every picture in its set-up order; returns the texts of the loads that failed
+    // (each such bitmap gets a placeholder of its size).
+    QStringList loadPictures();
+    void fitBackground();
+    void present();
+    // Writes a field and shows its text from the first character.
+    static void showText(Edit *field, const QString &text);
+
+    // panel.cpp: the info panel for the active body.
+    void fillPanel();
+    // Gives the clip player a clip; a clip that cannot be opened is reported once, after the
+    // handler that asked for it, and the panel is completed all the same.
+    void playClip(const QString &name);
+    void reportClipFailure();
+
+    // selection.cpp
+    void selectPrevious();
+    void selectNext();
+    void createPlanet();
+    void cyclePlanetType();
+    void rename();
+
+    // heldbuttons.cpp
+    void heldTick();
+
+    // options.cpp
+    void toggleProportions();
+    void togglePause();
+    void showPaused(bool paused);
+    void openDiskOptions();
+    void askToQuit();
+
+    // frametick.cpp
+    void frameTick();
+    void pauseAfterFailure();
+    void showClock();
+
+    // systemfiles.cpp
+    void showRestarted(bool wasRunning);
+    void showLoaded();
+
+    PlanetSystem m_system;
+    MainPictures m_pictures;
+    ButtonTable m_buttons;
+    QPointer<Form> m_proportions;
+    QPointer<Form> m_diskOptions;
+
+    ImageButton *m_background = nullptr; // Image1
+    PaintBox *m_sceneBox = nullptr;      // PaintBox1
+    Edit *m_name = nullptr;              // Edit1
+    Edit *m_orbit = nullptr, *m_year = nullptr, *m_mass = nullptr, *m_speed = nullptr,
+         *m_radius = nullptr;            // Edit2 .. Edit6
+    std::array<Edit *, 5> m_clock{};     // Edit7 .. Edit11
+    ClipPlayer *m_clip = nullptr;        // Animate1
+    Timer *m_frameTimer = nullptr;       // Timer1
+    Timer *m_heldTimer = nullptr;        // Timer2
+
+    QImage m_backgroundPicture; // the panel's 800 x 601 picture, drawn 1:1 at the top-left
+    bool m_creating = false;
+    std::optional<QString> m_clipFailure; // failed clip not yet reported
+    RepeatedFailure m_clipFailures;
+};

@@ -1,0 +1,107 @@
+#include "ui/planetsystem.h"
+
+#include "model/planetplace.h"
+#include "model/systemops.h"
+#include "persist/systemfile.h"
+#include "platform/assetpath.h"
+#include "render/backdrop.h"
+#include "render/scene.h"
+
+PlanetSystem::PlanetSystem(QObject *parent) : QObject(parent) {}
+
+void PlanetSystem::present()
+{
+    if (!m_released)
+        emit sceneChanged();
+}
+
+void PlanetSystem::mark(int index)
+{
+    if (m_released)
+        return;
+    toggleMarker(m_scene.SceneBuffer, m_state, index);
+    present();
+}
+
+void PlanetSystem::redrawStill()
+{
+    if (m_released)
+        return;
+    UpdatePositions(m_state);
+    composeScene(m_scene, m_state);
+    present();
+    mark(m_state.ActivePlanet);
+}
+
+void PlanetSystem::setPaused(bool paused)
+{
+    m_state.Paused = paused;
+    emit pausedChanged(paused);
+}
+
+void PlanetSystem::restart()
+{
+    const bool wasRunning = !m_state.Paused;
+    ResetSystem(m_state);
+    m_scene.Sprites.release();
+    RenewBackdrop(m_scene);
+    drawFirstScene(m_scene);
+    emit restarted(wasRunning);
+}
+
+void PlanetSystem::returnToStartDir()
+{
+    setCurrentDir(m_startDir);
+}
+
+void PlanetSystem::save(const QString &path)
+{
+    try {
+        SaveSystemFile(m_state, path);
+    } catch (...) {
+        try {
+            returnToStartDir();
+        } catch (...) {
+        }
+        throw;
+    }
+    returnToStartDir();
+}
+
+void PlanetSystem::load(const QString &path)
+{
+    LoadedSystem file;
+    try {
+        file = ReadSystemFile(path);
+    } catch (...) {
+        try {
+            returnToStartDir();
+        } catch (...) {
+        }
+        throw;
+    }
+    returnToStartDir();
+
+    // The new planets are placed aside first, so a failure leaves the old system whole.
+    ApplyLoadedSystem(m_state, file);
+    m_scene.Sprites.release();
+    if (!m_state.Paused)
+        setPaused(true);
+    emit loaded();
+}
+
+void PlanetSystem::release()
+{
+    m_released = true;
+    m_state.releasePlanets();
+    for (Bitmap *b : {&m_scene.SpaceImage, &m_scene.SceneBuffer, &m_scene.Backdrop})
+        b->release();
+    for (Bitmap &b : m_scene.SunFrames)
+        b.release();
+    for (Bitmap &b : m_scene.Types.pictures)
+        b.release();
+    m_scene.Sprites.release();
+    for (Bitmap *b : {&m_arrows.left, &m_arrows.leftPressed, &m_arrows.leftLocked, &m_arrows.right,
+                      &m_arrows.rightPressed, &m_arrows.rightLocked})
+        b->release();
+}
