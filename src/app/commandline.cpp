@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "platform/language.h"
 #include <algorithm>
 #include <cstdio>
 
@@ -6,20 +7,27 @@
 #error "ORBIVEX_VERSION must be defined by the build (the project's version number)"
 #endif
 
-namespace {
+namespace
+{
 
 const QString programName = QStringLiteral("orbivex2");
+
+// The command line answers in the language chosen for the program, before any window exists.
+QString translated(const char *source)
+{
+    return Language::text("CommandLine", source);
+}
 
 // Qt's own options, taken by the QApplication from the same command line. Qt accepts them
 // with one dash or two, and the style options also as -style=NAME.
 const QStringList qtOptionsWithValue = {
-    QStringLiteral("platform"),  QStringLiteral("platformpluginpath"),
-    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
     QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("session"),
-    QStringLiteral("display"),   QStringLiteral("geometry"),
-    QStringLiteral("title"),     QStringLiteral("name"),
-    QStringLiteral("style"),     QStringLiteral("stylesheet"),
+    QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+    QStringLiteral("display"),         QStringLiteral("geometry"),
+    QStringLiteral("title"),           QStringLiteral("name"),
+    QStringLiteral("style"),           QStringLiteral("stylesheet"),
 };
 const QStringList qtSwitches = {
     QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
@@ -28,7 +36,7 @@ const QStringList qtSwitches = {
 const QStringList qtOptionsWithInlineValueOnly = {QStringLiteral("qmljsdebugger")};
 
 const CommandLineOption *findLong(const std::vector<CommandLineOption> &options,
-                                 const QString &name)
+                                  const QString &name)
 {
     for (const CommandLineOption &option : options)
         if (option.name == name)
@@ -73,10 +81,22 @@ void write(std::FILE *stream, const QString &text)
 const std::vector<CommandLineOption> &commandLineOptions()
 {
     static const std::vector<CommandLineOption> options = {
-        {QStringLiteral("help"), QLatin1Char('h'), {}, {},
-         QStringLiteral("print this help and exit"), CommandLineAction::Help},
-        {QStringLiteral("version"), QLatin1Char('v'), {}, {},
-         QStringLiteral("print the version and exit"), CommandLineAction::Version},
+        {QStringLiteral("help"),
+         QLatin1Char('h'),
+         {},
+         {},
+         QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "print this help and exit")),
+         CommandLineAction::Help},
+        {QStringLiteral("version"),
+         QLatin1Char('v'),
+         {},
+         {},
+         QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "print the version and exit")),
+         CommandLineAction::Version},
+        {QStringLiteral("language"), QLatin1Char('l'), QStringLiteral("LANG"),
+         QStringList{Language::available()} << Language::SourceTexts,
+         QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "the language of the texts")),
+         CommandLineAction::Run},
     };
     return options;
 }
@@ -90,7 +110,6 @@ CommandLine parseCommandLine(const QStringList &arguments,
     const auto fail = [&result](const QString &error) {
         result.action = CommandLineAction::Error;
         result.error = error;
-        result.values.clear();
         return result;
     };
 
@@ -98,11 +117,13 @@ CommandLine parseCommandLine(const QStringList &arguments,
         const QString &argument = arguments.at(i);
         if (argument == QStringLiteral("--")) {
             if (i + 1 < arguments.size())
-                return fail(QStringLiteral("unexpected argument ") + quoted(arguments.at(i + 1)));
+                return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"))
+                                .arg(quoted(arguments.at(i + 1))));
             break;
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1)
-            return fail(QStringLiteral("unexpected argument ") + quoted(argument));
+            return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"))
+                            .arg(quoted(argument)));
 
         const bool twoDashes = argument.startsWith(QStringLiteral("--"));
         const QString body = argument.mid(twoDashes ? 2 : 1);
@@ -121,35 +142,37 @@ CommandLine parseCommandLine(const QStringList &arguments,
         if (!option) {
             if (qtOptionsWithValue.contains(name)) {
                 if (!inlineValue && ++i >= arguments.size())
-                    return fail(QStringLiteral("option ") + quoted(argument) +
-                                QStringLiteral(" needs a value"));
+                    return fail(
+                        translated(QT_TRANSLATE_NOOP("CommandLine", "option %1 needs a value"))
+                            .arg(quoted(argument)));
                 continue;
             }
             if ((qtSwitches.contains(name) && !inlineValue) ||
                 (qtOptionsWithInlineValueOnly.contains(name) && inlineValue))
                 continue;
-            return fail(QStringLiteral("unknown option ") + quoted(typed));
+            return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"))
+                            .arg(quoted(typed)));
         }
 
         const QString shown = QStringLiteral("--") + option->name;
         QString value;
         if (option->valueName.isEmpty()) {
             if (inlineValue)
-                return fail(QStringLiteral("option ") + quoted(shown) +
-                            QStringLiteral(" takes no value"));
+                return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "option %1 takes no value"))
+                                .arg(quoted(shown)));
         } else if (inlineValue) {
             value = *inlineValue;
         } else if (i + 1 < arguments.size()) {
             value = arguments.at(++i);
         } else {
-            return fail(QStringLiteral("option ") + quoted(shown) + QStringLiteral(" needs a value (") +
-                        option->valueName + QLatin1Char(')'));
+            return fail(translated(QT_TRANSLATE_NOOP("CommandLine", "option %1 needs a value (%2)"))
+                            .arg(quoted(shown), option->valueName));
         }
         if (!option->choices.isEmpty() && !option->choices.contains(value))
-            return fail(QStringLiteral("invalid value ") + quoted(value) +
-                        QStringLiteral(" for option ") + quoted(shown) +
-                        QStringLiteral(" (one of: ") +
-                        option->choices.join(QStringLiteral(", ")) + QLatin1Char(')'));
+            return fail(
+                translated(
+                    QT_TRANSLATE_NOOP("CommandLine", "invalid value %1 for option %2 (one of: %3)"))
+                    .arg(quoted(value), quoted(shown), option->choices.join(QStringLiteral(", "))));
 
         switch (option->action) {
         case CommandLineAction::Help:
@@ -174,8 +197,10 @@ CommandLine parseCommandLine(const QStringList &arguments,
 QString versionText()
 {
     return programName + QLatin1Char(' ') + QStringLiteral(ORBIVEX_VERSION) + QLatin1Char('\n') +
-           QStringLiteral("Copyright (c) 2026 The Orbivex - 2 developers\n"
-                          "MIT License: free to use, copy, change and share, without warranty.\n");
+           translated(QT_TRANSLATE_NOOP(
+               "CommandLine",
+               "Copyright (c) 2026 The Orbivex - 2 developers\n"
+               "MIT License: free to use, copy, change and share, without warranty.\n"));
 }
 
 QString helpText(const std::vector<CommandLineOption> &options)
@@ -184,47 +209,69 @@ QString helpText(const std::vector<CommandLineOption> &options)
     for (const CommandLineOption &option : options)
         width = std::max(width, optionColumn(option).size());
 
-    QString text = QStringLiteral("Usage: ") + programName + QStringLiteral(" [OPTION]...\n") +
-                   QStringLiteral(
-                       "Build a model planetary system of one sun and up to 50 planets, change the\n"
-                       "bodies while it is paused, and watch the planets circle the sun in\n"
-                       "accelerated time.\n"
-                       "\n"
-                       "Options:\n");
+    QString text =
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [OPTION]...\n")).arg(programName) +
+        translated(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Build a model planetary system of one sun and up to 50 planets, change the\n"
+            "bodies while it is paused, and watch the planets circle the sun in\n"
+            "accelerated time.\n")) +
+        QLatin1Char('\n') + translated(QT_TRANSLATE_NOOP("CommandLine", "Options:\n"));
     for (const CommandLineOption &option : options) {
-        QString line = optionColumn(option).leftJustified(width + 2) + option.description;
+        QString line = optionColumn(option).leftJustified(width + 2) +
+                       translated(option.description.toUtf8().constData());
         if (!option.choices.isEmpty())
-            line += QStringLiteral(" (") + option.choices.join(QStringLiteral(", ")) +
-                    QLatin1Char(')');
+            line +=
+                QStringLiteral(" (") + option.choices.join(QStringLiteral(", ")) + QLatin1Char(')');
         text += line + QLatin1Char('\n');
     }
-    text += QStringLiteral("\n") + QStringLiteral(
-        "Qt's own options, such as -platform NAME, -display NAME and -style NAME, are\n"
-        "passed on to Qt.\n"
-        "\n"
-        "Saved systems:\n"
-        "  The Save and Load dialogs open in the Saved folder beside the program's\n"
-        "  pictures (share/orbivex2/Saved when installed). When that folder cannot be\n"
-        "  written to, as in a system-wide installation, they open in your own folder\n"
-        "  ~/.local/share/Orbivex - 2/Saved ($XDG_DATA_HOME/Orbivex - 2/Saved when\n"
-        "  XDG_DATA_HOME is set), made on first use with copies of the example systems.\n"
-        "\n"
-        "The manual page, man orbivex2, describes the system files.\n");
+    text += QLatin1Char('\n') +
+            translated(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "Qt's own options, such as -platform NAME, -display NAME and -style NAME, are\n"
+                "passed on to Qt.\n"));
+    if (findLong(options, QStringLiteral("language")))
+        text +=
+            QLatin1Char('\n') +
+            translated(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "Language:\n"
+                "  Without --language the program shows its texts in the language last chosen\n"
+                "  in its help window, or else in the language of the locale (LANGUAGE, LC_ALL,\n"
+                "  LC_MESSAGES, LANG) when it has a translation for it. \"source\" shows them as\n"
+                "  they are written in the program, partly English and partly Russian.\n"));
+    text += QLatin1Char('\n') +
+            translated(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "Saved systems:\n"
+                "  The Save and Load dialogs open in the Saved folder beside the program's\n"
+                "  pictures (share/orbivex2/Saved when installed). When that folder cannot be\n"
+                "  written to, as in a system-wide installation, they open in your own folder\n"
+                "  ~/.local/share/Orbivex - 2/Saved ($XDG_DATA_HOME/Orbivex - 2/Saved when\n"
+                "  XDG_DATA_HOME is set), made on first use with copies of the example systems.\n"
+                "\n"
+                "The manual page, man orbivex2, describes the system files.\n"));
     return text;
 }
 
 QString errorText(const QString &error)
 {
     return programName + QStringLiteral(": ") + error + QLatin1Char('\n') +
-           QStringLiteral("Try '") + programName + QStringLiteral(" --help' for more information.\n");
+           translated(QT_TRANSLATE_NOOP("CommandLine", "Try '%1 --help' for more information.\n"))
+               .arg(programName);
 }
 
-std::optional<int> answerCommandLine(int argc, char **argv)
+QStringList commandLineArguments(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = parseCommandLine(arguments);
+    return arguments;
+}
+
+std::optional<int> answerCommandLine(int argc, char **argv)
+{
+    const CommandLine commandLine = parseCommandLine(commandLineArguments(argc, argv));
     switch (commandLine.action) {
     case CommandLineAction::Help:
         write(stdout, helpText());

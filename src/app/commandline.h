@@ -36,7 +36,9 @@ struct CommandLine
 {
     CommandLineAction action = CommandLineAction::Run;
     QString error;                  // with Error: what was wrong, one line
-    QHash<QString, QString> values; // the settings given, by long name ("" for a switch)
+    // The settings given, by long name ("" for a switch); with Error, those read before the
+    // mistake (the language the mistake is reported in).
+    QHash<QString, QString> values;
 
     bool isSet(const QString &name) const { return values.contains(name); }
     QString value(const QString &name) const { return values.value(name); }
@@ -54,6 +56,9 @@ QString versionText();
 QString helpText(const std::vector<CommandLineOption> &options = commandLineOptions());
 // The two lines a mistake prints: the error and the hint to --help.
 QString errorText(const QString &error);
+
+// The arguments of main() after the program's name.
+QStringList commandLineArguments(int argc, char **argv);
 
 // Answers the command line of main(): --help and --version on standard output (status 0), a
 // mistake on standard error (status 2). Nothing when the program should start.

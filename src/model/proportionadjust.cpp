@@ -5,6 +5,7 @@
 #include "model/rules.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace Proportions;
 
@@ -32,16 +33,6 @@ void finishRadiusGroup(SystemState &state)
     for (int i = 1; i <= state.PlanetCount; ++i)
         if (TPlanet *planet = state.planet(i))
             planet->ScreenRadius = screenRadiusRule(state.RadiusScale, planet->Radius);
-}
-
-void finishRangeGroup(SystemState &state)
-{
-    for (int i = 1; i <= state.PlanetCount; ++i) {
-        if (TPlanet *planet = state.planet(i)) {
-            planet->ScreenOrbit = screenOrbitRule(state.OrbitScale, planet->Orbit);
-            UpdatePosition(*planet);
-        }
-    }
 }
 
 void stepRange(SystemState &state, Step step, ProportionsTickResult &result)
@@ -112,7 +103,7 @@ ProportionsTickResult ProportionsTick(SystemState &state, ProportionFlags &flags
         flags.OrbitScaleChanged = true;
     }
     if (flags.OrbitScaleChanged && !flags.OrbitScaleDownHeld && !flags.OrbitScaleUpHeld) {
-        finishRangeGroup(state);
+        FinishRangeChange(state);
         if (state.Paused)
             redraw();
         flags.OrbitScaleChanged = false;
@@ -127,4 +118,25 @@ ProportionsTickResult ProportionsTick(SystemState &state, ProportionFlags &flags
         flags.AngleChanged = false;
     }
     return result;
+}
+
+void FinishRangeChange(SystemState &state)
+{
+    for (int i = 1; i <= state.PlanetCount; ++i) {
+        if (TPlanet *planet = state.planet(i)) {
+            planet->ScreenOrbit = screenOrbitRule(state.OrbitScale, planet->Orbit);
+            UpdatePosition(*planet);
+        }
+    }
+}
+
+int WheelRangeSteps(SystemState &state, int notches)
+{
+    const Step step = notches > 0 ? Step::Down : Step::Up;
+    int made = 0;
+    for (int i = 0; i < std::abs(notches) && rangeCanStep(state.OrbitScale, step); ++i) {
+        state.OrbitScale = rangeStepped(state.OrbitScale, step);
+        ++made;
+    }
+    return made;
 }

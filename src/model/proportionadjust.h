@@ -43,3 +43,15 @@ struct ProportionsTickResult {
 // nothing while the sun is active.
 ProportionsTickResult ProportionsTick(SystemState &state, ProportionFlags &flags,
                                       const std::function<void()> &stillRedraw);
+
+// The range group's finishing work: every planet's screen orbit from the orbit scale, and
+// its position on it. The arrows' release, the mouse wheel coming to rest and zoom to fit
+// all end with it.
+void FinishRangeChange(SystemState &state);
+
+// The visible range moved by the mouse wheel: `notches` steps of the Orbits arrows, nearer
+// (a smaller range, the arrow down) for a positive count and farther for a negative one,
+// each made only while the arrow in that direction would make it. Only the scale changes,
+// as while an arrow is held; FinishRangeChange follows once the wheel rests. Returns the
+// steps made.
+int WheelRangeSteps(SystemState &state, int notches);

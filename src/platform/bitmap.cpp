@@ -3,6 +3,7 @@
 
 #include "platform/assetpath.h"
 #include "platform/exceptions.h"
+#include "platform/language.h"
 #include "platform/regularfile.h"
 
 #include <QBuffer>
@@ -372,7 +373,7 @@ void Bitmap::setSize(int width, int height)
 
 QImage readPicture(const QString &path, const char *format)
 {
-    QFile file(path);
+    QFile file(Language::picturePath(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QImageReader reader(&file, format);
@@ -384,7 +385,7 @@ void Bitmap::loadFromFile(const QString &name)
 {
     QByteArray bytes;
     try {
-        bytes = readRegularFile(resolveAssetPath(name), MaxPictureBytes);
+        bytes = readRegularFile(resolveAssetPath(Language::picturePath(name)), MaxPictureBytes);
     } catch (const InOutError &) {
         throw FileOpenError(QStringLiteral("Cannot open file ") + name);
     }

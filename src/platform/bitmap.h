@@ -37,7 +37,8 @@ class Bitmap;
 
 // Reads a picture in the named format ("BMP", "PNG") from a file or a Qt resource. The format
 // is trusted rather than guessed, so no image-format plugin is loaded at start-up; a null
-// image when the file is missing or not a readable picture of that format.
+// image when the file is missing or not a readable picture of that format. A picture that
+// carries words comes in the language in use (Language::picturePath).
 QImage readPicture(const QString &path, const char *format);
 
 // The drawing surface of one bitmap, with its pen and brush.

@@ -1,6 +1,8 @@
 #include "ui/planetsystem.h"
 
 #include "model/planetplace.h"
+#include "model/proportionadjust.h"
+#include "model/proportions.h"
 #include "model/systemops.h"
 #include "persist/systemfile.h"
 #include "platform/assetpath.h"
@@ -19,8 +21,27 @@ void PlanetSystem::mark(int index)
 {
     if (m_released)
         return;
-    toggleMarker(m_scene.SceneBuffer, m_state, index);
+    toggleViewMarker(m_scene.SceneBuffer, m_state, index, m_view);
     present();
+}
+
+void PlanetSystem::compose()
+{
+    composeView(m_scene, m_state, m_view);
+}
+
+void PlanetSystem::showRangeMoved(int markerFrom)
+{
+    emit rangeMoved(markerFrom, Proportions::rangeMarkerX(m_state.OrbitScale));
+}
+
+void PlanetSystem::finishRangeChange()
+{
+    if (m_released)
+        return;
+    FinishRangeChange(m_state);
+    if (m_state.Paused)
+        redrawStill();
 }
 
 void PlanetSystem::redrawStill()
@@ -28,7 +49,7 @@ void PlanetSystem::redrawStill()
     if (m_released)
         return;
     UpdatePositions(m_state);
-    composeScene(m_scene, m_state);
+    compose();
     present();
     mark(m_state.ActivePlanet);
 }
@@ -101,6 +122,7 @@ void PlanetSystem::release()
     for (Bitmap &b : m_scene.Types.pictures)
         b.release();
     m_scene.Sprites.release();
+    m_view.labels.release();
     for (Bitmap *b : {&m_arrows.left, &m_arrows.leftPressed, &m_arrows.leftLocked, &m_arrows.right,
                       &m_arrows.rightPressed, &m_arrows.rightLocked})
         b->release();

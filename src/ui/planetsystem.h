@@ -3,6 +3,7 @@
 #include "model/systemstate.h"
 #include "platform/bitmap.h"
 #include "render/scenebitmaps.h"
+#include "render/viewlayers.h"
 #include <QObject>
 #include <QString>
 
@@ -38,9 +39,22 @@ public:
     void present();
     // Toggles the selection marker of body `index` in the scene, then presents it.
     void mark(int index);
+    // The scene composed with the layers the view has on (composeView), not presented.
+    void compose();
     // The still redraw of a paused model: positions from the angles, the scene composed
     // with the sprites at their sizes, presented, and the active body marked.
     void redrawStill();
+
+    // The view of the scene: the options the user chose and what its layers keep.
+    SceneView &view() { return m_view; }
+    const SceneView &view() const { return m_view; }
+
+    // The visible range was moved outside the Proportions window (the mouse wheel, zoom to
+    // fit) from the range whose marker stood at `markerFrom`: rangeMoved tells the
+    // Proportions window. finishRangeChange then moves the planets onto their new screen
+    // orbits, as the Orbits arrows' release does, and redraws a paused model's scene.
+    void showRangeMoved(int markerFrom);
+    void finishRangeChange();
 
     // Runs or pauses the model (pausedChanged).
     void setPaused(bool paused);
@@ -70,12 +84,16 @@ signals:
     void activeBodyShown();
     // A running frame tick has moved the model on (also one that failed part way).
     void frameAdvanced();
+    // The visible range has changed outside the Proportions window: its range marker moves
+    // from markerFrom to markerTo.
+    void rangeMoved(int markerFrom, int markerTo);
 
 private:
     void returnToStartDir();
 
     SystemState m_state;
     SceneBitmaps m_scene;
+    SceneView m_view;
     ArrowPictures m_arrows;
     QString m_startDir;
     bool m_released = false;

@@ -1,20 +1,24 @@
 #include "app/commandline.h"
+#include "platform/language.h"
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(CommandLineAction)
 
-namespace {
-
-// The program's table with one setting of a few values, as a language choice would be.
-std::vector<CommandLineOption> tableWithSetting()
+namespace
 {
-    std::vector<CommandLineOption> options = commandLineOptions();
-    options.push_back({QStringLiteral("language"), QLatin1Char('l'), QStringLiteral("LANG"),
-                       {QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("source")},
-                       QStringLiteral("the language of the windows"), CommandLineAction::Run});
-    return options;
+
+// A text as the command line gives it in a language ("" for the source texts).
+template<typename Text> QString inLanguage(const QString &code, Text text)
+{
+    Language::use(code);
+    const QString result = text();
+    Language::use({});
+    return result;
 }
 
 } // namespace
@@ -47,8 +51,8 @@ private slots:
             << QStringList{"--frobnicate"} << A::Error << "unknown option '--frobnicate'";
         QTest::newRow("unknown long option with value")
             << QStringList{"--frob=1"} << A::Error << "unknown option '--frob'";
-        QTest::newRow("unknown short option") << QStringList{"-x"} << A::Error
-                                              << "unknown option '-x'";
+        QTest::newRow("unknown short option")
+            << QStringList{"-x"} << A::Error << "unknown option '-x'";
         QTest::newRow("short letters together")
             << QStringList{"-hv"} << A::Error << "unknown option '-hv'";
         QTest::newRow("mistake after help")
@@ -86,19 +90,26 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("error");
         using A = CommandLineAction;
-        QTest::newRow("--language=ru") << QStringList{"--language=ru"} << A::Run << "ru" << "";
-        QTest::newRow("--language ru") << QStringList{"--language", "ru"} << A::Run << "ru" << "";
-        QTest::newRow("-l en") << QStringList{"-l", "en"} << A::Run << "en" << "";
+        QTest::newRow("--language=ru") << QStringList{"--language=ru"} << A::Run << "ru"
+                                       << "";
+        QTest::newRow("--language ru") << QStringList{"--language", "ru"} << A::Run << "ru"
+                                       << "";
+        QTest::newRow("-l en") << QStringList{"-l", "en"} << A::Run << "en"
+                               << "";
         QTest::newRow("last one counts")
-            << QStringList{"-l", "en", "--language=source"} << A::Run << "source" << "";
-        QTest::newRow("with --version")
-            << QStringList{"--language=ru", "-v"} << A::Version << "ru" << "";
+            << QStringList{"-l", "en", "--language=source"} << A::Run << "source"
+            << "";
+        QTest::newRow("with --version") << QStringList{"--language=ru", "-v"} << A::Version << "ru"
+                                        << "";
         QTest::newRow("not a choice")
             << QStringList{"--language=de"} << A::Error << ""
             << "invalid value 'de' for option '--language' (one of: en, ru, source)";
         QTest::newRow("empty value") << QStringList{"--language="} << A::Error << ""
                                      << "invalid value '' for option '--language' (one of: en, "
                                         "ru, source)";
+        QTest::newRow("kept before a mistake, to report it in")
+            << QStringList{"--language=ru", "--bogus"} << A::Error << "ru"
+            << "unknown option '--bogus'";
         QTest::newRow("value missing") << QStringList{"--language"} << A::Error << ""
                                        << "option '--language' needs a value (LANG)";
     }
@@ -109,7 +120,7 @@ private slots:
         QFETCH(CommandLineAction, action);
         QFETCH(QString, value);
         QFETCH(QString, error);
-        const CommandLine commandLine = parseCommandLine(arguments, tableWithSetting());
+        const CommandLine commandLine = parseCommandLine(arguments);
         QCOMPARE(commandLine.action, action);
         QCOMPARE(commandLine.error, error);
         QCOMPARE(commandLine.isSet("language"), !value.isEmpty());
@@ -119,15 +130,33 @@ private slots:
     // Every option of the table has its line in the help, in one aligned column.
     void helpListsTheTable()
     {
-        const QStringList lines = helpText(tableWithSetting()).split('\n');
+        const QStringList lines = helpText().split('\n');
         QVERIFY(lines.contains("  -h, --help           print this help and exit"));
         QVERIFY(lines.contains("  -v, --version        print the version and exit"));
-        QVERIFY(lines.contains(
-            "  -l, --language=LANG  the language of the windows (en, ru, source)"));
-        QVERIFY(!helpText().contains("--language"));
+        QVERIFY(
+            lines.contains("  -l, --language=LANG  the language of the texts (en, ru, source)"));
         QVERIFY(helpText().contains("~/.local/share/Orbivex - 2/Saved"));
-        // Fits a terminal.
-        for (const QString &line : lines)
+    }
+
+    // The help in every language: translated, the options and the folder unchanged, and
+    // every line fits a terminal.
+    void helpInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("source texts") << QString();
+        for (const QString &code : Language::available())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    void helpInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        const QString help = inLanguage(code, [] { return helpText(); });
+        QCOMPARE(help.contains(QStringLiteral("Options:")), code != QLatin1String("ru"));
+        for (const char *kept : {"  -h, --help  ", "  -l, --language=LANG  ", "(en, ru, source)",
+                                 "~/.local/share/Orbivex - 2/Saved", "man orbivex2"})
+            QVERIFY2(help.contains(QLatin1String(kept)), kept);
+        for (const QString &line : help.split('\n'))
             QVERIFY2(line.size() <= 80, qPrintable(line));
     }
 
@@ -138,32 +167,79 @@ private slots:
     }
 
     // The program itself, with no display to open: the answer, the stream it goes to and the
-    // exit status.
+    // exit status, in the language of the command line, the settings or the locale.
     void program_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("remembered");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << helpText() << "";
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << helpText() << "";
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << versionText() << "";
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << versionText() << "";
+        const auto help = [](const QString &code) {
+            return inLanguage(code, [] { return helpText(); });
+        };
+        const auto error = [](const QString &code, const QStringList &arguments) {
+            return inLanguage(code, [&] { return errorText(parseCommandLine(arguments).error); });
+        };
+        QTest::newRow("--help, Russian") << QStringList{"--language=ru", "--help"} << "C"
+                                         << "" << 0 << help("ru") << "";
+        QTest::newRow("-l en -h") << QStringList{"-l", "en", "-h"} << "ru_RU.UTF-8"
+                                  << "ru" << 0 << help("en") << "";
+        QTest::newRow("--help, source texts asked for")
+            << QStringList{"--help", "--language", "source"} << "ru_RU.UTF-8"
+            << "ru" << 0 << helpText() << "";
+        QTest::newRow("--help, Russian locale") << QStringList{"--help"} << "ru_RU.UTF-8"
+                                                << "" << 0 << help("ru") << "";
+        QTest::newRow("--help, German locale") << QStringList{"--help"} << "de_DE.UTF-8"
+                                               << "" << 0 << helpText() << "";
+        QTest::newRow("--help, remembered over the locale")
+            << QStringList{"--help"} << "en_GB.UTF-8"
+            << "ru" << 0 << help("ru") << "";
+        QTest::newRow("mistake, Russian") << QStringList{"--language=ru", "--bogus"} << "C"
+                                          << "" << 2 << "" << error("ru", {"--bogus"});
+        QTest::newRow("language not known, remembered one used")
+            << QStringList{"--language=de"} << "C"
+            << "ru" << 2 << "" << error("ru", {"--language=de"});
+        QTest::newRow("--help") << QStringList{"--help"} << "C"
+                                << "" << 0 << helpText() << "";
+        QTest::newRow("-h") << QStringList{"-h"} << "C"
+                            << "" << 0 << helpText() << "";
+        QTest::newRow("--version") << QStringList{"--version"} << "C"
+                                   << "" << 0 << versionText() << "";
+        QTest::newRow("-v") << QStringList{"-v"} << "C"
+                            << "" << 0 << versionText() << "";
         QTest::newRow("unknown option")
-            << QStringList{"--bogus"} << 2 << ""
+            << QStringList{"--bogus"} << "C"
+            << "" << 2 << ""
             << "orbivex2: unknown option '--bogus'\nTry 'orbivex2 --help' for more information.\n";
-        QTest::newRow("stray argument")
-            << QStringList{"x.orv"} << 2 << ""
-            << "orbivex2: unexpected argument 'x.orv'\nTry 'orbivex2 --help' for more information.\n";
+        QTest::newRow("stray argument") << QStringList{"x.orv"} << "C"
+                                        << "" << 2 << ""
+                                        << "orbivex2: unexpected argument 'x.orv'\nTry 'orbivex2 "
+                                           "--help' for more information.\n";
     }
 
     void program()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, locale);
+        QFETCH(QString, remembered);
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QString, err);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        if (!remembered.isEmpty()) {
+            QVERIFY(QDir(config.path()).mkpath("Orbivex - 2"));
+            QFile settings(config.filePath("Orbivex - 2/orbivex2.conf"));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[General]\nlanguage=" + remembered.toUtf8() + "\n");
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(name);
+        environment.insert("LANG", locale);
+        environment.insert("XDG_CONFIG_HOME", config.path());
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
         environment.remove("QT_QPA_PLATFORM");

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <cmath>
 
@@ -13,6 +14,12 @@ namespace
 {
 
 const QString StartDir = QStringLiteral(ORBIVEX_START_DIR);
+
+// The compiled translations the build hands the generator, as CODE=FILE.qm, split by |.
+QStringList translationArguments()
+{
+    return QStringLiteral(ORBIVEX_TRANSLATIONS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -150,6 +157,8 @@ private slots:
     void mainBackgroundLeavesFieldsPlainGreen();
     void savedFolderExists();
     void generationIsRepeatable();
+    void wordPicturesInEveryLanguage_data();
+    void wordPicturesInEveryLanguage();
 };
 
 void TestAssets::imageFiles_data()
@@ -408,7 +417,8 @@ void TestAssets::generationIsRepeatable()
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         run.setProcessEnvironment(env);
-        run.start(QStringLiteral(ORBIVEX_ASSETGEN), {into + "/start", into + "/pictures"});
+        run.start(QStringLiteral(ORBIVEX_ASSETGEN),
+                  QStringList{into + "/start", into + "/pictures"} + translationArguments());
         return run.waitForFinished(120000) && run.exitStatus() == QProcess::NormalExit &&
                run.exitCode() == 0;
     };
@@ -427,6 +437,76 @@ void TestAssets::generationIsRepeatable()
                      qPrintable(it.key() + " differs from the build's copy"));
     }
 #endif
+}
+
+// Each language has its own copy of every picture that carries words, the same size as the
+// source one; it shows other words exactly when the language's translation of them differs.
+void TestAssets::wordPicturesInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<QString>("path");    // with %1 for the language's folder
+    QTest::addColumn<QString>("context"); // one of the words the picture carries
+    QTest::addColumn<QString>("words");
+    const struct {
+        const char *path, *context, *words;
+    } table[] = {
+        {"Images/%1Panel.Bmp", "MainWindow", "Planet type"},
+        {"Images/%1B-PTp-1.Bmp", "MainWindow", "Planet type"},
+        {"Images/%1B-PTp-2.Bmp", "MainWindow", "Planet type"},
+        {"Images/%1LOgo.bmp", "SplashWindow", "click to continue"},
+        {"Images/%1Tutorial.bmp", "SplashWindow", "How to use Orbivex - 2"},
+        {"Images/%1B-New-1.bmp", "DiskOptionsWindow", "New"},
+        {"Images/%1B-New-2.bmp", "DiskOptionsWindow", "New"},
+        {"Images/%1B-Save-1.bmp", "DiskOptionsWindow", "Save"},
+        {"Images/%1B-Save-2.bmp", "DiskOptionsWindow", "Save"},
+        {"Images/%1B-Load-1.bmp", "DiskOptionsWindow", "Load"},
+        {"Images/%1B-Load-2.bmp", "DiskOptionsWindow", "Load"},
+        {"Images/%1B-Help-1.bmp", "DiskOptionsWindow", "Help"},
+        {"Images/%1B-Help-2.bmp", "DiskOptionsWindow", "Help"},
+        {":/pictures/%1main-background.png", "MainWindow", "Properties"},
+        {":/pictures/%1main-type.png", "MainWindow", "Planet type"},
+        {":/pictures/%1proportions-background.png", "ProportionsWindow", "Radiuses"},
+        {":/pictures/%1diskoptions-background.png", "DiskOptionsWindow", "Planet system"},
+        {":/pictures/%1diskoptions-new.png", "DiskOptionsWindow", "New"},
+        {":/pictures/%1diskoptions-save.png", "DiskOptionsWindow", "Save"},
+        {":/pictures/%1diskoptions-load.png", "DiskOptionsWindow", "Load"},
+        {":/pictures/%1diskoptions-help.png", "DiskOptionsWindow", "Help"},
+    };
+    QVERIFY(!translationArguments().isEmpty());
+    for (const QString &argument : translationArguments()) {
+        const QString code = argument.section(QLatin1Char('='), 0, 0);
+        for (const auto &row : table)
+            QTest::addRow("%s %s", qPrintable(code), row.path)
+                << code << argument.section(QLatin1Char('='), 1) << QString::fromLatin1(row.path)
+                << QString::fromLatin1(row.context) << QString::fromUtf8(row.words);
+    }
+}
+
+void TestAssets::wordPicturesInEveryLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, qm);
+    QFETCH(QString, path);
+    QFETCH(QString, context);
+    QFETCH(QString, words);
+    const QString sourcePath = path.arg(QString());
+    const QString languagePath = path.arg(code + QLatin1Char('/'));
+    auto read = [](const QString &name) {
+        return QImage(name.startsWith(QLatin1Char(':')) ? name : StartDir + QLatin1Char('/') + name)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage source = read(sourcePath);
+    const QImage translated = read(languagePath);
+    QVERIFY2(!translated.isNull(), qPrintable(languagePath));
+    QCOMPARE(translated.size(), source.size());
+
+    QTranslator translator;
+    QVERIFY(translator.load(qm));
+    const QString inLanguage =
+        translator.translate(context.toUtf8().constData(), words.toUtf8().constData());
+    QVERIFY2(!inLanguage.isEmpty(), "the words are translated");
+    QCOMPARE(translated != source, inLanguage != words);
 }
 
 QTEST_MAIN(TestAssets)

@@ -44,7 +44,9 @@ clock=19x92+574+58
 # --- start and splash ----------------------------------------------------------------------
 start_dir=$(dirname "$program")
 cd "$start_dir" || fail "no start folder"
-"$program" >"$work/program.log" 2>&1 &
+# The source texts, as under the C locale, whatever this machine's locale or remembered
+# language choice.
+LANGUAGE= LC_ALL=C.UTF-8 XDG_CONFIG_HOME="$work/config" "$program" >"$work/program.log" 2>&1 &
 app=$!
 started=$(date +%s%N)
 splash=$(wait_window "^Form4$" 100) || fail "the splash window did not appear"

@@ -15,12 +15,13 @@ data=$prefix/share/orbivex2
 
 # --- the tree -------------------------------------------------------------------------------
 [ -x "$prefix/bin/orbivex2" ] || fail "bin/orbivex2 missing or not executable"
+# The same files, byte for byte, the pictures of each language in their folders included.
 for folder in Images Movie; do
-  [ "$(ls "$build/$folder")" = "$(ls "$data/$folder")" ] ||
+  diff -r "$build/$folder" "$data/$folder" >/dev/null ||
     fail "share/orbivex2/$folder does not hold the build's $folder"
-  for f in "$build/$folder"/*; do
-    cmp -s "$f" "$data/$folder/$(basename "$f")" || fail "$folder/$(basename "$f") differs"
-  done
+done
+for code in en ru; do
+  [ -f "$data/Images/$code/Panel.Bmp" ] || fail "the pictures in language '$code' are not installed"
 done
 examples=("Solar system.orv" "Inner planets.orv" "Crowded system.orv" "Twin planets.orv")
 for f in "${examples[@]}"; do
@@ -61,6 +62,10 @@ if command -v appstreamcli >/dev/null; then
 else
   log "appstreamcli not installed: skipped"
 fi
+
+# The translations travel inside the program.
+LANGUAGE= LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$work/home/config "$prefix/bin/orbivex2" --language=ru --help |
+  grep -q '^Параметры:$' || fail "the installed program has no Russian translation"
 
 # --- the installed program, started from another folder ------------------------------------
 elsewhere=$work/elsewhere

@@ -213,6 +213,65 @@ private slots:
         QVERIFY(steps > 20);
     }
 
+    // The wheel walks the held Orbits arrows' values, one step per notch, and stops at their
+    // bounds: nearer (positive notches) down to the last value below 183, farther back up to
+    // just above 8283, whatever the size of the turns.
+    void wheelWalksTheOrbitsArrowsValues_data()
+    {
+        QTest::addColumn<int>("notchesPerTurn");
+        QTest::newRow("one notch at a time") << 1;
+        QTest::newRow("three at a time") << 3;
+        QTest::newRow("one great turn") << 500;
+    }
+    void wheelWalksTheOrbitsArrowsValues()
+    {
+        QFETCH(int, notchesPerTurn);
+        System held, wheeled;
+        for (const int direction : {1, -1, 1}) {
+            held.flags.OrbitScaleDownHeld = direction > 0;
+            held.flags.OrbitScaleUpHeld = direction < 0;
+            QList<double> arrows, wheel;
+            while (held.tick().rangeText)
+                arrows << double(held.state.OrbitScale.value());
+            int made = 0;
+            do {
+                made = WheelRangeSteps(wheeled.state, direction * notchesPerTurn);
+                QVERIFY(made <= notchesPerTurn);
+                if (notchesPerTurn == 1 && made == 1)
+                    wheel << double(wheeled.state.OrbitScale.value());
+            } while (made > 0);
+            if (notchesPerTurn == 1)
+                QCOMPARE(wheel, arrows);
+            QCOMPARE(wheeled.state.OrbitScale.value(), held.state.OrbitScale.value());
+            QVERIFY(arrows.size() > 80);
+        }
+        // A turn that makes no step moves nothing.
+        const Real48 atBound = wheeled.state.OrbitScale;
+        QCOMPARE(WheelRangeSteps(wheeled.state, 1), 0);
+        QCOMPARE(wheeled.state.OrbitScale.value(), atBound.value());
+        QCOMPARE(WheelRangeSteps(wheeled.state, 0), 0);
+    }
+
+    // The wheel changes only the scale; FinishRangeChange then moves every planet onto its
+    // new screen orbit, as the arrows' release does.
+    void wheelRestFinishesAsTheRelease()
+    {
+        System held, wheeled;
+        TPlanet &a = held.add(30, 6400);
+        TPlanet &b = wheeled.add(30, 6400);
+        held.flags.OrbitScaleDownHeld = true;
+        for (int i = 0; i < 80; ++i)
+            held.tick();
+        held.flags.OrbitScaleDownHeld = false;
+        held.tick();
+        QCOMPARE(WheelRangeSteps(wheeled.state, 80), 80);
+        QCOMPARE(b.X, 405); // not moved yet
+        FinishRangeChange(wheeled.state);
+        QCOMPARE(b.ScreenOrbit.value(), a.ScreenOrbit.value());
+        QCOMPARE(b.X, a.X);
+        QCOMPARE(b.Y, a.Y);
+    }
+
     void visibleRangeMovesOrbitsOnRelease()
     {
         System s;

@@ -41,6 +41,8 @@ for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc\\+\\+6 \
                   qt6-qpa-plugins fonts-dejavu-core fonts-liberation; do
   grep -Eq "(^|, )$dependency( \\(|,|$)" <<<"$depends" || fail "Depends lacks $dependency: $depends"
 done
+field Recommends | grep -q 'qt6-translations-l10n' ||
+  fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
 description=$(field Description)
 summary=$(head -n 1 <<<"$description")
 [ -n "$summary" ] && [ ${#summary} -le 80 ] || fail "the description's first line '$summary'"

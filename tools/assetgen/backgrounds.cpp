@@ -65,41 +65,54 @@ QImage main()
     plateShade.setColorAt(1, QColor(0, 92, 0));
     p.fillRect(bodyPlate, plateShade);
     Kit::bevel(p, bodyPlate, 1, true, QColor(80, 180, 80), QColor(0, 60, 0));
-    Kit::groupFrame(p, QRect(164, 11, 320, 158), QStringLiteral("Properties"), group);
-    Kit::groupFrame(p, QRect(492, 11, 114, 158), QStringLiteral("Time"), group);
-    Kit::groupFrame(p, QRect(616, 11, 162, 158), QStringLiteral("Options"), group);
+    Kit::groupFrame(p, QRect(164, 11, 320, 158),
+                    Kit::words("MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Properties")), group);
+    Kit::groupFrame(p, QRect(492, 11, 114, 158),
+                    Kit::words("MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Time")), group);
+    Kit::groupFrame(p, QRect(616, 11, 162, 158),
+                    Kit::words("MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Options")), group);
 
     // Property captions above their fields.
     const QFont label = Kit::font(10, true);
     const struct {
         const QRect &field;
         const char *text;
-    } captions[] = {{NameField, "NAME"}, {OrbitField, "ORBIT"}, {YearField, "YEAR"},
-                    {MassField, "MASS"}, {SpeedField, "SPEED"}, {RadiusField, "RADIUS"}};
+    } captions[] = {{NameField, QT_TRANSLATE_NOOP("MainWindow", "NAME")},
+                    {OrbitField, QT_TRANSLATE_NOOP("MainWindow", "ORBIT")},
+                    {YearField, QT_TRANSLATE_NOOP("MainWindow", "YEAR")},
+                    {MassField, QT_TRANSLATE_NOOP("MainWindow", "MASS")},
+                    {SpeedField, QT_TRANSLATE_NOOP("MainWindow", "SPEED")},
+                    {RadiusField, QT_TRANSLATE_NOOP("MainWindow", "RADIUS")}};
     for (const auto &c : captions) {
-        caption(p, QRectF(c.field.left(), c.field.top() - 16, 90, 13), QString::fromLatin1(c.text),
-                label);
+        caption(p, QRectF(c.field.left(), c.field.top() - 16, 90, 13),
+                Kit::words("MainWindow", c.text), label);
         Kit::well(p, c.field);
     }
 
     // The clock's digit groups, each labelled at its left.
     const QFont small = Kit::condensedFont(11, false);
-    const char *groups[] = {"Billions", "Millions", "Thousands", "Years", "Thousandths"};
+    const char *groups[] = {
+        QT_TRANSLATE_NOOP("MainWindow", "Billions"), QT_TRANSLATE_NOOP("MainWindow", "Millions"),
+        QT_TRANSLATE_NOOP("MainWindow", "Thousands"), QT_TRANSLATE_NOOP("MainWindow", "Years"),
+        QT_TRANSLATE_NOOP("MainWindow", "Thousandths")};
     for (int i = 0; i < 5; ++i) {
         caption(p, QRectF(496, ClockFields[i].top() - 1, 74, ClockFields[i].height() + 2),
-                QString::fromLatin1(groups[i]), small, Qt::AlignRight | Qt::AlignVCenter);
+                Kit::words("MainWindow", groups[i]), small, Qt::AlignRight | Qt::AlignVCenter);
         Kit::well(p, ClockFields[i]);
     }
-    caption(p, QRectF(496, 30, 106, 16), QStringLiteral("years elapsed"),
+    caption(p, QRectF(496, 30, 106, 16),
+            Kit::words("MainWindow", QT_TRANSLATE_NOOP("MainWindow", "years elapsed")),
             Kit::condensedFont(11, true), Qt::AlignHCenter | Qt::AlignVCenter);
 
     // What each option button does.
-    const char *optionNames[] = {"Proportions", "Pause", "Disk", "Quit"};
+    const char *optionNames[] = {
+        QT_TRANSLATE_NOOP("MainWindow", "Proportions"), QT_TRANSLATE_NOOP("MainWindow", "Pause"),
+        QT_TRANSLATE_NOOP("MainWindow", "Disk"), QT_TRANSLATE_NOOP("MainWindow", "Quit")};
     for (int i = 0; i < 4; ++i) {
         const QRect &b = Options[i];
         const bool above = i == 0 || i == 2;
         const QRectF r(b.center().x() - 40, above ? b.top() - 16 : b.bottom() + 3, 81, 13);
-        caption(p, r, QString::fromLatin1(optionNames[i]), small,
+        caption(p, r, Kit::words("MainWindow", optionNames[i]), small,
                 Qt::AlignHCenter | (above ? Qt::AlignBottom : Qt::AlignTop));
         dropShadow(p, b);
     }
@@ -132,10 +145,15 @@ QImage proportions()
     auto at = [&](const QRectF &display) { return s.map(display).toRect(); };
 
     const QFont group = s.font(13, true);
-    Kit::groupFrame(p, at({8, 32, 227, 84}), QStringLiteral("Time"), group);
-    Kit::groupFrame(p, at({8, 130, 227, 84}), QStringLiteral("Radiuses"), group);
-    Kit::groupFrame(p, at({8, 228, 227, 100}), QStringLiteral("Orbits"), group);
-    Kit::groupFrame(p, at({8, 342, 227, 58}), QStringLiteral("Pl. Angle"), group);
+    auto words = [](const char *source) { return Kit::words("ProportionsWindow", source); };
+    Kit::groupFrame(p, at({8, 32, 227, 84}),
+                    words(QT_TRANSLATE_NOOP("ProportionsWindow", "Time")), group);
+    Kit::groupFrame(p, at({8, 130, 227, 84}),
+                    words(QT_TRANSLATE_NOOP("ProportionsWindow", "Radiuses")), group);
+    Kit::groupFrame(p, at({8, 228, 227, 100}),
+                    words(QT_TRANSLATE_NOOP("ProportionsWindow", "Orbits")), group);
+    Kit::groupFrame(p, at({8, 342, 227, 58}),
+                    words(QT_TRANSLATE_NOOP("ProportionsWindow", "Pl. Angle")), group);
 
     const QRectF arrows[] = {{35, 61, 35, 20},  {82, 61, 35, 20},  {35, 156, 35, 20},
                              {83, 157, 35, 20}, {34, 297, 35, 20}, {175, 297, 35, 20},
@@ -154,13 +172,12 @@ QImage proportions()
     const QFont hint = s.font(10, false);
     auto note = [&](const QRectF &display, const char *text) {
         p.setFont(hint);
-        Kit::shadowText(p, s.map(display), Qt::AlignCenter, QString::fromLatin1(text),
-                        Kit::LabelPale);
+        Kit::shadowText(p, s.map(display), Qt::AlignCenter, words(text), Kit::LabelPale);
     };
-    note({8, 44, 155, 14}, "per tick");
-    note({8, 138, 155, 16}, "planet size");
-    note({8, 281, 235, 14}, "visible range");
-    note({63, 381, 116, 14}, "active planet");
+    note({8, 44, 155, 14}, QT_TRANSLATE_NOOP("ProportionsWindow", "per tick"));
+    note({8, 138, 155, 16}, QT_TRANSLATE_NOOP("ProportionsWindow", "planet size"));
+    note({8, 281, 235, 14}, QT_TRANSLATE_NOOP("ProportionsWindow", "visible range"));
+    note({63, 381, 116, 14}, QT_TRANSLATE_NOOP("ProportionsWindow", "active planet"));
     p.end();
     return image;
 }
@@ -189,7 +206,10 @@ QImage diskOptions()
     p.setBrush(QColor(90, 150, 255));
     p.drawEllipse(sun + QPointF(-30 * s.sx, 4.5 * s.sy), 2.6 * s.sx, 2.6 * s.sy);
 
-    Kit::groupFrame(p, at({30, 44, 163, 162}), QStringLiteral("Planet system"), s.font(13, true));
+    Kit::groupFrame(
+        p, at({30, 44, 163, 162}),
+        Kit::words("DiskOptionsWindow", QT_TRANSLATE_NOOP("DiskOptionsWindow", "Planet system")),
+        s.font(13, true));
     const QRectF buttons[] = {
         {44, 63, 135, 25}, {44, 97, 135, 25}, {44, 132, 135, 25}, {44, 168, 135, 25}};
     for (const QRectF &b : buttons)

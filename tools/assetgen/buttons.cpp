@@ -108,9 +108,9 @@ void engrave(QPainter &p, const QRectF &r, const QString &text, const QFont &fon
     p.save();
     p.setFont(font);
     p.setPen(dim ? QColor(178, 178, 172) : QColor(236, 230, 210));
-    p.drawText(r.translated(0.6 * s.sx, 0.8 * s.sy), Qt::AlignCenter, text);
+    Kit::fittedText(p, r.translated(0.6 * s.sx, 0.8 * s.sy), Qt::AlignCenter, text);
     p.setPen(dim ? QColor(122, 122, 116) : QColor(12, 72, 14));
-    p.drawText(r, Qt::AlignCenter, text);
+    Kit::fittedText(p, r, Qt::AlignCenter, text);
     p.restore();
 }
 
@@ -207,7 +207,8 @@ QImage typePlate(State state)
     plateIn(p, image, s, 4, plateFor(state, 31));
     const QPointF shift = state == State::Pressed ? QPointF(0.6, 0.6) : QPointF(0, 0);
     const QRectF text = s.map(QRectF(QPointF(2, 2) + shift, QSizeF(86, 24)));
-    engrave(p, text, QStringLiteral("Planet type"), s.font(12.5, true), state == State::Locked, s);
+    engrave(p, text, Kit::words("MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Planet type")),
+            s.font(12.5, true), state == State::Locked, s);
     p.end();
     return image;
 }
@@ -309,7 +310,8 @@ QImage diskPlate(const QString &caption, bool pressed)
     inkShape(p, sign, s, inkFor(state), false);
 
     const QRectF text = s.map(QRectF(QPointF(28, 1) + shift, QSizeF(100, 23)));
-    engrave(p, text, caption, s.font(15, true), false, s);
+    engrave(p, text, Kit::words("DiskOptionsWindow", caption.toUtf8().constData()), s.font(15, true),
+            false, s);
     p.end();
     return image;
 }

@@ -18,7 +18,9 @@ QImage arrow(bool right, State state);
 QImage typePlate(State state);
 // 74 x 80 (75 x 81 for the power symbol), shown in 40 x 40 controls; lit = pressed.
 QImage option(Symbol symbol, bool lit);
-// 157 x 43 captioned plates of the Disk options window, shown in 135 x 25 controls.
+// 157 x 43 captioned plates of the Disk options window, shown in 135 x 25 controls. The
+// caption is the source word (New, Save, Load, Help), which also picks the sign beside it;
+// the plate shows it in the language being drawn.
 QImage diskPlate(const QString &caption, bool pressed);
 // 76 x 80 back arrow, shown in a 45 x 45 control.
 QImage back(bool pressed);

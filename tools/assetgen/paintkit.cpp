@@ -4,6 +4,8 @@
 #include "platform/fontfiles.h"
 #include "rng.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
@@ -83,13 +85,33 @@ QColor rgbClamped(double r, double g, double b)
     return QColor(c(r), c(g), c(b));
 }
 
+QString words(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+void fittedText(QPainter &p, const QRectF &r, int flags, const QString &text)
+{
+    const qreal width = QFontMetricsF(p.font(), p.device()).horizontalAdvance(text);
+    if (width <= r.width() || r.width() <= 0) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    p.save();
+    p.translate(r.left(), 0);
+    p.scale(r.width() / width, 1);
+    p.drawText(QRectF(0, r.top(), width, r.height()),
+               (flags & ~int(Qt::AlignHorizontal_Mask)) | Qt::AlignLeft, text);
+    p.restore();
+}
+
 void shadowText(QPainter &p, const QRectF &r, int flags, const QString &text, const QColor &colour,
                 const QColor &shadow)
 {
     p.setPen(shadow);
-    p.drawText(r.translated(1, 1), flags, text);
+    fittedText(p, r.translated(1, 1), flags, text);
     p.setPen(colour);
-    p.drawText(r, flags, text);
+    fittedText(p, r, flags, text);
 }
 
 void bevel(QPainter &p, const QRect &r, int width, bool sunken, const QColor &light,
@@ -114,7 +136,8 @@ void groupFrame(QPainter &p, const QRect &r, const QString &caption, const QFont
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     const QFontMetrics fm(font);
-    const int textWidth = fm.horizontalAdvance(caption);
+    // A caption longer than the frame leaves room for its corners, squeezed.
+    const int textWidth = std::min(fm.horizontalAdvance(caption), r.width() - 24);
     const int gapLeft = r.center().x() - (textWidth + 10) / 2, gapRight = gapLeft + textWidth + 10;
     // Engraved: a dark line with a light line one pixel below right.
     auto frame = [&](const QRect &f, const QColor &c) {

@@ -47,7 +47,17 @@ QColor mix(const QColor &a, const QColor &b, double t);
 // A colour whose channels never leave 0..255.
 QColor rgbClamped(double r, double g, double b);
 
-// Text drawn with a one-pixel dark shadow below right, so it reads on any green.
+// The words of a picture in the language being drawn: their translation when the generator
+// has one installed (the program's own, so a picture and the help that names its captions
+// agree), the source words otherwise.
+QString words(const char *context, const char *source);
+
+// Text drawn as QPainter::drawText draws it, squeezed sideways into the width of `r` when it
+// is wider, so that a longer translation still keeps to its place.
+void fittedText(QPainter &p, const QRectF &r, int flags, const QString &text);
+
+// Text drawn with a one-pixel dark shadow below right, so it reads on any green; squeezed
+// like fittedText.
 void shadowText(QPainter &p, const QRectF &r, int flags, const QString &text, const QColor &colour,
                 const QColor &shadow = QColor(0, 40, 0));
 

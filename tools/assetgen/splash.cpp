@@ -181,11 +181,14 @@ QImage logo()
 
     p.setFont(Kit::font(12, false));
     Kit::shadowText(p, QRectF(0, 199, 320, 16), Qt::AlignCenter,
-                    QStringLiteral("a planetary system of your own"), QColor(200, 220, 255),
+                    Kit::words("SplashWindow",
+                               QT_TRANSLATE_NOOP("SplashWindow", "a planetary system of your own")),
+                    QColor(200, 220, 255),
                     QColor(0, 0, 0));
     p.setFont(Kit::font(9, false));
     Kit::shadowText(p, QRectF(0, 222, 314, 14), Qt::AlignRight | Qt::AlignVCenter,
-                    QStringLiteral("click to continue"), QColor(140, 150, 180), QColor(0, 0, 0));
+                    Kit::words("SplashWindow", QT_TRANSLATE_NOOP("SplashWindow", "click to continue")),
+                    QColor(140, 150, 180), QColor(0, 0, 0));
     p.end();
     return image;
 }
@@ -202,7 +205,9 @@ QImage tutorial()
 
     p.setFont(Kit::font(12, true));
     Kit::shadowText(p, QRectF(0, 1, 320, 16), Qt::AlignCenter,
-                    QStringLiteral("How to use Orbivex - 2"), Kit::CaptionGold);
+                    Kit::words("SplashWindow",
+                               QT_TRANSLATE_NOOP("SplashWindow", "How to use Orbivex - 2")),
+                    Kit::CaptionGold);
 
     // The info panel in miniature, with numbered marks on its controls.
     const QRect source(22, 0, 760, 194);
@@ -229,15 +234,16 @@ QImage tutorial()
     marker(p, mapped(508, 24), 9);
 
     const char *lines[] = {
-        "\u25c0 \u25b6 select the sun or a planet; \u25b6 after the last adds a new one",
-        "hold \u25c0 \u25b6 to change the mass, speed or radius",
-        "change the planet's type (its look)",
-        "click the name and type to rename the planet",
-        "Proportions: time per tick, planet size, range, angle",
-        "start or pause the planets",
-        "new system, save, load, help",
-        "quit the program",
-        "simulated time in years, digit group by group",
+        QT_TRANSLATE_NOOP("SplashWindow", "◀ ▶ select the sun or a planet; ▶ after the "
+                                          "last adds a new one"),
+        QT_TRANSLATE_NOOP("SplashWindow", "hold ◀ ▶ to change the mass, speed or radius"),
+        QT_TRANSLATE_NOOP("SplashWindow", "change the planet's type (its look)"),
+        QT_TRANSLATE_NOOP("SplashWindow", "click the name and type to rename the planet"),
+        QT_TRANSLATE_NOOP("SplashWindow", "Proportions: time per tick, planet size, range, angle"),
+        QT_TRANSLATE_NOOP("SplashWindow", "start or pause the planets"),
+        QT_TRANSLATE_NOOP("SplashWindow", "new system, save, load, help"),
+        QT_TRANSLATE_NOOP("SplashWindow", "quit the program"),
+        QT_TRANSLATE_NOOP("SplashWindow", "simulated time in years, digit group by group"),
     };
     const QFont text = Kit::condensedFont(11, false);
     double y = 104;
@@ -245,12 +251,15 @@ QImage tutorial()
         marker(p, QPointF(12, y + 6), i + 1);
         p.setFont(text);
         Kit::shadowText(p, QRectF(22, y, 296, 13), Qt::AlignLeft | Qt::AlignVCenter,
-                        QString::fromUtf8(lines[i]), QColor(236, 250, 226), QColor(0, 30, 0));
+                        Kit::words("SplashWindow", lines[i]), QColor(236, 250, 226),
+                        QColor(0, 30, 0));
         y += 13.6;
     }
     p.setFont(Kit::condensedFont(11, true));
     Kit::shadowText(p, QRectF(4, 226, 312, 13), Qt::AlignCenter,
-                    QStringLiteral("Edit planets while paused \u2014 click to start"),
+                    Kit::words("SplashWindow", QT_TRANSLATE_NOOP("SplashWindow", "Edit planets "
+                                                                     "while paused — click "
+                                                                     "to start")),
                     Kit::CaptionGold);
     p.end();
     return image;

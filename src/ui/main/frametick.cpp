@@ -14,7 +14,7 @@ void MainWindow::frameTick()
         SystemState &state = m_system.state();
         if (!AdvanceFrame(state))
             return;
-        composeScene(m_system.scene(), state);
+        m_system.compose();
         showClock();
         emit m_system.frameAdvanced();
         present();

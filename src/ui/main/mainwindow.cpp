@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QSettings>
 
 using namespace MainButton;
 using Picture = ButtonTable::Picture;
@@ -83,6 +84,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::setProportionsWindow(Form *window)
 {
     m_proportions = window;
+    followScale();
     if (window)
         connect(window, &Form::closed, this, [this] {
             m_buttons.control(Proportions)->setPicture(m_pictures.clockHidden);
@@ -164,6 +166,7 @@ void MainWindow::buildLayout()
 
     m_backgroundPicture = readPicture(BackgroundResource, "PNG");
     fitBackground();
+    buildView();
 }
 
 // The panel's picture buttons, one row each; the locked arrows of the orbit and year rows are
@@ -398,13 +401,15 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     fitBackground();
 }
 
-// The panel picture stays 1:1 at the top-left, where the fields and buttons lie over its
-// captions; a larger window shows its green around it.
+// The panel picture stays 1:1 at the top-left of the layout, where the fields and buttons
+// lie over its captions. Unscaled, a larger window shows its green around it; drawn at a
+// scale, the picture covers the layout and is scaled with it.
 void MainWindow::fitBackground()
 {
-    if (m_backgroundPicture.isNull() || !m_background || size().isEmpty())
+    const QSize area = scaling() == Scaling::None ? size() : contentSize();
+    if (m_backgroundPicture.isNull() || !m_background || area.isEmpty())
         return;
-    QImage background(size(), QImage::Format_RGB32);
+    QImage background(area, QImage::Format_RGB32);
     background.fill(QColor::fromRgb(Green));
     QPainter painter(&background);
     painter.drawImage(0, 0, m_backgroundPicture);

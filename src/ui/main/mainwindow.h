@@ -5,14 +5,19 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/repeatedfailure.h"
 #include "ui/planetsystem.h"
+#include "ui/viewsettings.h"
 #include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <optional>
 
 class ClipPlayer;
+class QAction;
+class QMenu;
+class QSettings;
 class Edit;
 class ImageButton;
 class PaintBox;
@@ -59,6 +64,7 @@ inline constexpr int PanelArrows = 1;
 //   options.cpp      proportions, pause, disk and quit buttons
 //   frametick.cpp    the frame tick and the clock
 //   systemfiles.cpp  a new system and a loaded one on the panel
+//   view.cpp         the view: its scale, the scene's menu and options, the mouse in the scene
 class MainWindow : public Form
 {
     Q_OBJECT
@@ -80,10 +86,20 @@ public:
     // paints do nothing from then on.
     bool isReleased() const { return m_system.isReleased(); }
 
+    // The view's choices (view.cpp). A window given no settings keeps its layout 1:1 with
+    // every option off, as laid out; useSettings reads the choices remembered there (the
+    // program's defaults draw the content at the scale that fits the window) and writes every
+    // later change back.
+    const ViewSettings &viewSettings() const { return m_viewSettings; }
+    void setViewSettings(const ViewSettings &settings);
+    void useSettings(std::unique_ptr<QSettings> settings);
+
 protected:
     void FormCreate() override;
     void FormClose() override;
     void resizeEvent(QResizeEvent *event) override;
+    void contentScaleChanged() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // mainwindow.cpp
@@ -130,6 +146,19 @@ private:
     void showRestarted(bool wasRunning);
     void showLoaded();
 
+    // view.cpp
+    void buildView();
+    void showViewSettings();
+    void applyScaling();
+    void followScale();
+    QPoint scenePoint(const QPointF &at) const;
+    void selectBodyAt(QPoint at);
+    void selectBody(int index);
+    void showNameAt(QPoint at, QPoint global);
+    void wheelTurned(int delta);
+    void wheelRested();
+    void zoomToFit();
+
     PlanetSystem m_system;
     MainPictures m_pictures;
     ButtonTable m_buttons;
@@ -150,4 +179,17 @@ private:
     bool m_creating = false;
     std::optional<QString> m_clipFailure; // failed clip not yet reported
     RepeatedFailure m_clipFailures;
+
+    // The view (view.cpp).
+    ViewSettings m_viewSettings = ViewSettings::laidOut();
+    std::unique_ptr<QSettings> m_settings;
+    QMenu *m_viewMenu = nullptr;
+    struct {
+        QAction *paths = nullptr, *labels = nullptr, *bright = nullptr, *zoom = nullptr,
+                *fit = nullptr;
+    } m_viewActions;
+    Timer *m_wheelRest = nullptr;
+    int m_wheelDelta = 0;      // a turn of the wheel short of a notch
+    bool m_wheelMoved = false; // the range moved since the wheel last rested
+    int m_hovered = -1;        // the body whose name shows, or none
 };

@@ -46,7 +46,7 @@ void MainWindow::showPaused(bool paused)
     if (state.ActivePlanet > 0)
         m_buttons.show(Type, Picture::Rest);
     m_buttons.showGroup(PanelArrows, Picture::Rest);
-    composeScene(m_system.scene(), state);
+    m_system.compose();
     m_system.mark(state.ActivePlanet);
 }
 

@@ -71,7 +71,13 @@ void MainWindow::createPlanet()
     if (!planet)
         return;
     fillPanel();
-    addSprite(m_system.scene(), state.PlanetCount, *planet);
+    // With orbit paths or labels shown the new planet brings its own: the scene, which holds
+    // no marker now, is composed afresh.
+    const ViewOptions &view = m_system.view().options;
+    if (view.orbitPaths || view.nameLabels)
+        m_system.compose();
+    else
+        addSprite(m_system.scene(), state.PlanetCount, *planet);
     present();
 }
 
@@ -98,8 +104,12 @@ void MainWindow::rename()
 {
     SystemState &state = m_system.state();
     const QString name = m_name->text();
-    if (TPlanet *planet = state.activePlanet())
+    if (TPlanet *planet = state.activePlanet()) {
         planet->Name = name;
-    else if (state.ActivePlanet == 0)
+        // A shown label takes the new name at once.
+        if (m_system.view().options.nameLabels && state.Paused)
+            m_system.redrawStill();
+    } else if (state.ActivePlanet == 0) {
         state.Sun.Name = name;
+    }
 }

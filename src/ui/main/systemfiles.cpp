@@ -28,7 +28,7 @@ void MainWindow::showLoaded()
     m_buttons.releaseHeld();
     showClock();
     fillPanel();
-    composeScene(m_system.scene(), m_system.state());
+    m_system.compose();
     present();
     m_system.mark(m_system.state().ActivePlanet);
 }

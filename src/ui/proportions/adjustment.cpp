@@ -20,13 +20,8 @@ void ProportionsWindow::heldTick()
             m_planetSize->setText(Proportions::radiusScaleText(state.RadiusScale));
             drawPreview();
         }
-        if (result.rangeText) {
-            setRangePen();
-            drawRangeMarker(result.markerFrom);
-            drawRangeMarker(result.markerTo);
-            m_rangeScale->setPicture(m_rangeScalePicture);
-            m_range->setText(Proportions::visibleRangeText(state.OrbitScale));
-        }
+        if (result.rangeText)
+            showRangeMoved(result.markerFrom, result.markerTo);
         if (result.angleText)
             showAngle();
         // Last, as loading the clip may fail: the time group has already re-derived the

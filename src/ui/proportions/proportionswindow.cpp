@@ -55,6 +55,7 @@ ProportionsWindow::ProportionsWindow(PlanetSystem &system)
         m_buttons.releaseHeld();
         redraw();
     });
+    connect(&m_system, &PlanetSystem::rangeMoved, this, &ProportionsWindow::showRangeMoved);
 }
 
 ProportionsWindow::~ProportionsWindow() = default;
@@ -268,6 +269,16 @@ void ProportionsWindow::setRangePen()
     canvas.pen.width = 2;
     canvas.pen.mode = PenMode::NotXor;
     canvas.brush.style = BrushStyle::Clear;
+}
+
+// The range field, and the marker on the range scale moved from `from` to `to`.
+void ProportionsWindow::showRangeMoved(int from, int to)
+{
+    setRangePen();
+    drawRangeMarker(from);
+    drawRangeMarker(to);
+    m_rangeScale->setPicture(m_rangeScalePicture);
+    m_range->setText(Proportions::visibleRangeText(m_system.state().OrbitScale));
 }
 
 // Not-xor: drawing the marker a second time at the same place removes it.

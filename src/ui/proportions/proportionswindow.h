@@ -64,6 +64,7 @@ private:
     void loadRangeScale();
     void setRangePen();
     void drawRangeMarker(int x);
+    void showRangeMoved(int from, int to);
     void stillRedraw();
 
     // The planet system's changes.
