@@ -2,7 +2,6 @@
 
 #include "model/rules.h"
 
-#include <QCoreApplication>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +11,10 @@ namespace ValueWords
 namespace
 {
 
-QString tr(const char *text)
+// The words around the numbers (their translation belongs to the windows that show them).
+QString words(const char *text)
 {
-    return QCoreApplication::translate("ValueWords", text);
+    return QString::fromUtf8(text);
 }
 
 // A value rounded to three significant digits: its digits ("190") and the power of ten of the
@@ -132,70 +132,70 @@ QString threeDigits(Extended value)
 QString distance(Extended km)
 {
     if (unusual(km))
-        return generalText(km) + tr(" km");
+        return generalText(km) + words(" km");
     const Extended rounded = valueOf(threeSignificant(km));
     const Extended size = std::fabs(rounded);
     if (size < 1.0L)
-        return threeDigits(km) + tr(" km");
+        return threeDigits(km) + words(" km");
     if (std::fabs(Extended(Round(km))) < 1e6L)
-        return whole(km) + tr(" km");
+        return whole(km) + words(" km");
     if (size < 1e9L)
-        return threeDigits(km / 1e6L) + tr(" million km");
+        return threeDigits(km / 1e6L) + words(" million km");
     if (size < 1e12L)
-        return threeDigits(km / 1e9L) + tr(" billion km");
-    return scientific(threeSignificant(km), false) + tr(" km");
+        return threeDigits(km / 1e9L) + words(" billion km");
+    return scientific(threeSignificant(km), false) + words(" km");
 }
 
 QString years(Extended years)
 {
-    QString text = threeDigits(years) + tr(" Earth years");
+    QString text = threeDigits(years) + words(" Earth years");
     if (unusual(years) || std::fabs(valueOf(threeSignificant(years))) >= 10.0L)
         return text;
     const long long days = Round(years * 365.25L);
     if (days == 0)
-        return text + tr(" (under a day)");
+        return text + words(" (under a day)");
     if (std::llabs(days) == 1)
-        return text + tr(" (1 day)");
-    return text + tr(" (%1 days)").arg(whole(Extended(days)));
+        return text + words(" (1 day)");
+    return text + words(" (%1 days)").arg(whole(Extended(days)));
 }
 
 QString mass(Extended kg)
 {
     if (kg == 0.0L || unusual(kg))
-        return generalText(kg) + tr(" kg");
+        return generalText(kg) + words(" kg");
     const Digits d = threeSignificant(kg);
     if (d.exponent >= -3 && d.exponent < 3)
-        return threeDigits(kg) + tr(" kg");
-    return scientific(d, true) + tr(" kg");
+        return threeDigits(kg) + words(" kg");
+    return scientific(d, true) + words(" kg");
 }
 
 QString speed(int kmPerSecond)
 {
-    return whole(Extended(kmPerSecond)) + tr(" km/s");
+    return whole(Extended(kmPerSecond)) + words(" km/s");
 }
 
 QString elapsed(Extended years)
 {
     if (unusual(years) || std::fabs(years) >= 1e12L)
-        return threeDigits(years) + tr(" Earth years");
-    return withDecimals(years, 3) + tr(" Earth years");
+        return threeDigits(years) + words(" Earth years");
+    return withDecimals(years, 3) + words(" Earth years");
 }
 
 QString timeStep(int seconds)
 {
-    return years(timeStepYears(seconds)) + tr(" per tick");
+    return years(timeStepYears(seconds)) + words(" per tick");
 }
 
 QString radiusScale(Extended pixelsPer1000Km)
 {
-    return threeDigits(pixelsPer1000Km) + tr(" pixels per 1 000 km of radius");
+    return threeDigits(pixelsPer1000Km) + words(" pixels per 1 000 km of radius");
 }
 
 QString range(Extended orbitScale)
 {
     if (orbitScale == 0.0L)
-        return tr("the whole of space");
-    return tr("%1 from the sun to the edge of the scene")
+        return words("the whole of space");
+    return words("%1 from the sun to the edge of the scene")
         .arg(distance(1.0L / orbitScale * 315.0L * 1e6L));
 }
 
@@ -203,15 +203,15 @@ QString angle(Extended radians)
 {
     const Extended degrees = radians * OneOverPi * 180.0L;
     if (unusual(degrees))
-        return generalText(degrees) + tr(" degrees");
-    QString text = withDecimals(degrees, 1) + tr(" degrees");
+        return generalText(degrees) + words(" degrees");
+    QString text = withDecimals(degrees, 1) + words(" degrees");
     const Extended size = std::fabs(Extended(Round(degrees * 10.0L))) / 10.0L;
     if (size < 360.0L)
         return text;
     const long long turns = static_cast<long long>(size / 360.0L);
     const Extended rest = size - Extended(turns) * 360.0L;
-    const QString turnWords = turns == 1 ? tr("1 turn") : tr("%1 turns").arg(whole(turns));
-    return text + tr(" (%1 and %2 degrees)").arg(turnWords, withDecimals(rest, 1));
+    const QString turnWords = turns == 1 ? words("1 turn") : words("%1 turns").arg(whole(turns));
+    return text + words(" (%1 and %2 degrees)").arg(turnWords, withDecimals(rest, 1));
 }
 
 } // namespace ValueWords

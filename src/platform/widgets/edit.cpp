@@ -51,6 +51,16 @@ Edit::Edit(QWidget *parent) : QLineEdit(parent)
     });
 }
 
+bool Edit::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && toolTipText) {
+        const QString text = toolTipText();
+        if (text != toolTip())
+            setToolTip(text);
+    }
+    return QLineEdit::event(event);
+}
+
 void Edit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);

@@ -27,8 +27,13 @@ public:
     void setCharacterFilter(std::function<bool(QChar)> accepts);
     const std::function<bool(QChar)> &characterFilter() const { return m_accepts; }
 
+    // The tooltip's text, asked for each time the tooltip is about to show (a field whose
+    // value changes every tick builds no text until then); none when empty.
+    std::function<QString()> toolTipText;
+
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     std::function<bool(QChar)> m_accepts;

@@ -1,6 +1,7 @@
 #include "ui/main/mainwindow.h"
 
 #include "model/planettypes.h"
+#include "model/valuewords.h"
 #include "model/systemops.h"
 #include "platform/assetpath.h"
 #include "platform/cp1251.h"
@@ -15,7 +16,10 @@
 #include "render/backdrop.h"
 #include "render/scene.h"
 
+#include <QCloseEvent>
 #include <QFont>
+#include <QShortcut>
+#include <QTimer>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSettings>
@@ -167,6 +171,96 @@ void MainWindow::buildLayout()
     m_backgroundPicture = readPicture(BackgroundResource, "PNG");
     fitBackground();
     buildView();
+    addKeysAndTips();
+}
+
+void MainWindow::addKeysAndTips()
+{
+    const SystemState &state = m_system.state();
+    m_name->setToolTip(QStringLiteral("Name of the active body: type to rename it"));
+    const QString forPlanets = QStringLiteral("The sun has no %1");
+    const auto planetValue = [this, forPlanets](const char *what,
+                                                std::function<QString(const TPlanet &)> words) {
+        return [this, what, words, forPlanets] {
+            const TPlanet *planet = m_system.state().activePlanet();
+            return planet ? words(*planet) : forPlanets.arg(QLatin1String(what));
+        };
+    };
+    m_orbit->toolTipText = planetValue("orbit", [](const TPlanet &p) {
+        return QStringLiteral("Orbit: ") + ValueWords::distance(p.Orbit) +
+               QStringLiteral(" from the sun");
+    });
+    m_year->toolTipText = planetValue("year", [](const TPlanet &p) {
+        return QStringLiteral("Year: ") + ValueWords::years(p.Year.value());
+    });
+    m_speed->toolTipText = planetValue("speed", [](const TPlanet &p) {
+        return QStringLiteral("Speed: ") + ValueWords::speed(p.Speed);
+    });
+    m_mass->toolTipText = [&state] {
+        const TPlanet *planet = state.activePlanet();
+        return QStringLiteral("Mass: ") + ValueWords::mass(planet ? planet->Mass : state.Sun.Mass);
+    };
+    m_radius->toolTipText = [&state] {
+        const TPlanet *planet = state.activePlanet();
+        return QStringLiteral("Radius: ") +
+               ValueWords::distance(planet ? planet->Radius : state.Sun.Radius);
+    };
+    for (Edit *e : m_clock)
+        e->toolTipText = [&state] {
+            return QStringLiteral("Time elapsed: ") + ValueWords::elapsed(state.SimYears);
+        };
+
+    // Tab goes through the panel as it reads: the type button, then row by row the fields and
+    // their arrows, the clock, and the option buttons.
+    QList<QWidget *> order{m_buttons.control(Type), m_name, m_buttons.control(Previous),
+                           m_buttons.control(Next), m_orbit, m_year, m_mass,
+                           m_buttons.control(MassDown), m_buttons.control(MassUp), m_speed,
+                           m_buttons.control(SpeedDown), m_buttons.control(SpeedUp), m_radius,
+                           m_buttons.control(RadiusDown), m_buttons.control(RadiusUp)};
+    for (Edit *e : m_clock)
+        order += e;
+    order += {m_buttons.control(Proportions), m_buttons.control(Disk), m_buttons.control(Pause),
+              m_buttons.control(Quit)};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    // The Disk options window's own keys work from here too.
+    const struct {
+        QKeySequence keys;
+        const char *role;
+    } diskKeys[] = {{QKeySequence::New, "new"},
+                    {QKeySequence::Save, "save"},
+                    {QKeySequence::Open, "load"},
+                    {QKeySequence::HelpContents, "help"}};
+    for (const auto &k : diskKeys) {
+        auto *shortcut = new QShortcut(k.keys, this);
+        shortcut->setAutoRepeat(false);
+        const char *role = k.role;
+        connect(shortcut, &QShortcut::activated, this,
+                [this, role] { Application::guard([this, role] { clickDiskOption(role); }); });
+    }
+    namePauseButton(true);
+}
+
+void MainWindow::clickDiskOption(const char *role)
+{
+    if (!m_diskOptions || isReleased())
+        return;
+    if (auto *button = m_diskOptions->findChild<ImageButton *>(QString::fromLatin1(role)))
+        button->click();
+}
+
+// The close box (or the desktop closing the window) asks as the Quit button does, with the
+// same result; the close the program makes after that question goes through.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_quitting && !isReleased()) {
+        event->ignore();
+        // Asked once this close is over: a close asked for inside it would be dropped.
+        QTimer::singleShot(0, this, [this] { Application::guard([this] { askToQuit(); }); });
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 // The panel's picture buttons, one row each; the locked arrows of the orbit and year rows are
@@ -229,23 +323,38 @@ void MainWindow::addButtons()
     type.locked = &m_pictures.panelPlain;
     type.reacts = pausedWithAPlanet;
     type.action = [this] { cyclePlanetType(); };
+    type.toolTip = QStringLiteral("Give the active planet its next look");
+    type.shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_T)};
     m_buttons.add(type);
-    m_buttons.add(acting(leftArrow(Previous, {246, 60, 35, 20}, "Previous body"),
-                         [this] { selectPrevious(); }));
-    m_buttons.add(acting(rightArrow(Next, {286, 59, 35, 20}, "Next body"),
-                         [this] { selectNext(); }));
-    m_buttons.add(held(leftArrow(MassDown, {397, 60, 35, 20}, "Mass down"), state.MassDownHeld,
-                       paused));
-    m_buttons.add(held(rightArrow(MassUp, {438, 60, 35, 20}, "Mass up"), state.MassUpHeld,
-                       paused));
-    m_buttons.add(held(leftArrow(SpeedDown, {397, 92, 35, 20}, "Speed down"),
-                       state.SpeedDownHeld, pausedWithAPlanet));
-    m_buttons.add(held(rightArrow(SpeedUp, {437, 92, 35, 20}, "Speed up"), state.SpeedUpHeld,
-                       pausedWithAPlanet));
-    m_buttons.add(held(leftArrow(RadiusDown, {397, 126, 35, 20}, "Radius down"),
-                       state.RadiusDownHeld, paused));
-    m_buttons.add(held(rightArrow(RadiusUp, {437, 127, 35, 20}, "Radius up"),
-                       state.RadiusUpHeld, paused));
+    const auto tip = [](PictureButton row, const char *text, QList<QKeySequence> keys = {}) {
+        row.toolTip = QString::fromLatin1(text);
+        row.shortcuts = std::move(keys);
+        return row;
+    };
+    const char *hold = "%1: hold it down (mouse, Space or Return) to keep changing";
+    const auto holdTip = [&tip, hold](PictureButton row) {
+        const QByteArray text = QString::fromLatin1(hold).arg(row.accessibleName).toLatin1();
+        return tip(row, text.constData());
+    };
+    m_buttons.add(tip(acting(leftArrow(Previous, {246, 60, 35, 20}, "Previous body"),
+                             [this] { selectPrevious(); }),
+                      "Previous body", {QKeySequence(Qt::CTRL | Qt::Key_PageUp)}));
+    m_buttons.add(tip(acting(rightArrow(Next, {286, 59, 35, 20}, "Next body"),
+                             [this] { selectNext(); }),
+                      "Next body; after the last one, a new planet",
+                      {QKeySequence(Qt::CTRL | Qt::Key_PageDown)}));
+    m_buttons.add(holdTip(held(leftArrow(MassDown, {397, 60, 35, 20}, "Mass down"),
+                               state.MassDownHeld, paused)));
+    m_buttons.add(holdTip(held(rightArrow(MassUp, {438, 60, 35, 20}, "Mass up"),
+                               state.MassUpHeld, paused)));
+    m_buttons.add(holdTip(held(leftArrow(SpeedDown, {397, 92, 35, 20}, "Speed down"),
+                               state.SpeedDownHeld, pausedWithAPlanet)));
+    m_buttons.add(holdTip(held(rightArrow(SpeedUp, {437, 92, 35, 20}, "Speed up"),
+                               state.SpeedUpHeld, pausedWithAPlanet)));
+    m_buttons.add(holdTip(held(leftArrow(RadiusDown, {397, 126, 35, 20}, "Radius down"),
+                               state.RadiusDownHeld, paused)));
+    m_buttons.add(holdTip(held(rightArrow(RadiusUp, {437, 127, 35, 20}, "Radius up"),
+                               state.RadiusUpHeld, paused)));
 
     struct Locked {
         const char *role;
@@ -262,20 +371,29 @@ void MainWindow::addButtons()
                                locked.place.width(), locked.place.height());
         b->setObjectName(QString::fromLatin1(locked.role));
         b->setAccessibleName(QString::fromLatin1(locked.name));
+        b->setToolTip(QStringLiteral("Follows from the speed and the sun's mass"));
         b->setEnabled(false);
         const QImage picture = readPicture(locked.layout, "PNG");
         if (!picture.isNull())
             b->setPicture(picture);
     }
 
-    m_buttons.add(option(Proportions, {639, 58, 40, 40}, "Proportions", ClockResource,
-                         m_pictures.clockHidden, [this] { toggleProportions(); }));
-    m_buttons.add(option(Pause, {640, 107, 40, 40}, "Pause", PauseResource,
-                         m_pictures.pausePaused, [this] { togglePause(); }));
-    m_buttons.add(option(Disk, {718, 58, 40, 40}, "Disk options", DiskResource,
-                         m_pictures.diskRest, [this] { openDiskOptions(); }));
-    m_buttons.add(option(Quit, {718, 107, 40, 40}, "Quit", QuitResource, m_pictures.quitRest,
-                         [this] { askToQuit(); }));
+    m_buttons.add(tip(option(Proportions, {639, 58, 40, 40}, "Proportions", ClockResource,
+                             m_pictures.clockHidden, [this] { toggleProportions(); }),
+                      "Show or hide the Proportions window",
+                      {QKeySequence(Qt::CTRL | Qt::Key_P)}));
+    m_buttons.add(tip(option(Pause, {640, 107, 40, 40}, "Pause", PauseResource,
+                             m_pictures.pausePaused, [this] { togglePause(); }),
+                      "Run or pause the model",
+                      {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_Pause)}));
+    m_buttons.add(tip(option(Disk, {718, 58, 40, 40}, "Disk options", DiskResource,
+                             m_pictures.diskRest, [this] { openDiskOptions(); }),
+                      "Disk options: new system (Ctrl+N), save (Ctrl+S), load (Ctrl+O), "
+                      "help (F1)",
+                      {QKeySequence(Qt::CTRL | Qt::Key_D)}));
+    m_buttons.add(tip(option(Quit, {718, 107, 40, 40}, "Quit", QuitResource,
+                             m_pictures.quitRest, [this] { askToQuit(); }),
+                      "Quit the program", {QKeySequence(Qt::CTRL | Qt::Key_Q)}));
 }
 
 void MainWindow::FormCreate()

@@ -2,6 +2,7 @@
 
 #include "model/planettypes.h"
 #include "model/proportions.h"
+#include "model/valuewords.h"
 #include "platform/exceptions.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/clipplayer.h"
@@ -11,6 +12,7 @@
 #include "ui/planetsystem.h"
 #include <QFont>
 #include <QImage>
+#include <QShortcut>
 #include <algorithm>
 
 using namespace ProportionsButton;
@@ -76,6 +78,7 @@ void ProportionsWindow::buildLayout()
     m_background->setObjectName(QStringLiteral("background"));
     m_background->setPicture(readPicture(PicturesFolder + "proportions-background.png", "PNG"));
     m_background->setAccessibleName(QStringLiteral("Proportions"));
+    m_background->setFocusPolicy(Qt::NoFocus);
 
     addButtons();
 
@@ -85,6 +88,9 @@ void ProportionsWindow::buildLayout()
     m_rangeScale = place(new ImageButton, 24, 245, 194, 34);
     m_rangeScale->setObjectName(QStringLiteral("rangeScale"));
     m_rangeScale->setAccessibleName(QStringLiteral("Visible range scale"));
+    // Pictures, not buttons: Tab passes them by.
+    m_preview->setFocusPolicy(Qt::NoFocus);
+    m_rangeScale->setFocusPolicy(Qt::NoFocus);
 
     const auto field = [this](int x, int y, int width, int height, const char *role,
                               const char *name) {
@@ -102,9 +108,32 @@ void ProportionsWindow::buildLayout()
     m_planetSize = field(30, 182, 93, 13, "planetSize", "Planet size");
     m_range = field(72, 301, 97, 12, "range", "Visible range");
     m_angle = field(69, 365, 104, 13, "angle", "Planet angle");
-    setTabOrder(m_timeStep, m_planetSize);
-    setTabOrder(m_planetSize, m_range);
-    setTabOrder(m_range, m_angle);
+    const SystemState &state = m_system.state();
+    m_timeStep->toolTipText = [&state] {
+        return QStringLiteral("Time per tick: ") + ValueWords::timeStep(state.TimeStep);
+    };
+    m_planetSize->toolTipText = [&state] {
+        return QStringLiteral("Planet size: ") + ValueWords::radiusScale(state.RadiusScale.value());
+    };
+    m_range->toolTipText = [&state] {
+        return QStringLiteral("Visible range: ") + ValueWords::range(state.OrbitScale.value());
+    };
+    m_angle->toolTipText = [&state] {
+        const TPlanet *planet = state.activePlanet();
+        return planet ? QStringLiteral("Planet angle: ") + ValueWords::angle(planet->Angle.value())
+                      : QStringLiteral("The sun has no angle");
+    };
+    // Tab goes row by row: each value's left arrow, its field, its right arrow.
+    const QList<QWidget *> order{
+        m_buttons.control(TimeStepDown), m_buttons.control(TimeStepUp), m_timeStep,
+        m_buttons.control(PlanetSizeDown), m_buttons.control(PlanetSizeUp), m_planetSize,
+        m_buttons.control(RangeDown), m_range, m_buttons.control(RangeUp),
+        m_buttons.control(AngleDown), m_angle, m_buttons.control(AngleUp)};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // Escape hides the window, as its close box does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { close(); });
 
     m_clock = place(new ClipPlayer, 167, 59, 48, 45);
     m_clock->setObjectName(QStringLiteral("clock"));
