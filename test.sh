@@ -11,7 +11,8 @@ cd "$(dirname "$0")"
 (cd build && ctest --output-on-failure -j2 --timeout 600)
 
 # The sanitizer tree: the same tests, leaks included. The end-to-end runs, the install check,
-# the package check and the long soak tests stay in the normal tree.
+# the package check, the translation check (a script, not a program) and the long soak tests
+# stay in the normal tree.
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 if [ ! -f build-asan/CMakeCache.txt ]; then
   launcher=()
@@ -20,7 +21,7 @@ if [ ! -f build-asan/CMakeCache.txt ]; then
         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fi
-asan_filter=(-E '^(e2e|install|package)_' -LE soak)
+asan_filter=(-E '^(e2e|install|package|translations)_' -LE soak)
 mapfile -t asan_tests < <(cd build-asan && ctest -N "${asan_filter[@]}" | sed -n 's/^ *Test *#[0-9]*: *//p')
 cmake --build build-asan -j2 --target "${asan_tests[@]}"
 (cd build-asan &&

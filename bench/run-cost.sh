@@ -3,6 +3,8 @@
 # then with the 50-planet example loaded and the model running, the CPU time per wall second
 # and the peak resident memory.
 # Usage: bench/run-cost.sh [path to orbivex2] (default build/orbivex2); DURATION=<s> (30)
+# PERF_DATA=<file> records a profile of the running program (perf record -g) over the same
+# seconds; the CPU figure then includes the profiler's own cost and is not for comparison.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=$(readlink -f "${1:-$here/build/orbivex2}")
@@ -55,7 +57,12 @@ import -window root "$work/b.png" 2>/dev/null
 hz=$(getconf CLK_TCK)
 t0=$(date +%s%N)
 c0=$(cpu_ticks)
-sleep "$duration"
+if [ -n "${PERF_DATA:-}" ]; then
+  perf record -q -g -F 2000 -p "$app" -o "$PERF_DATA" -- sleep "$duration" >/dev/null 2>&1 ||
+    fail "perf record failed"
+else
+  sleep "$duration"
+fi
 c1=$(cpu_ticks)
 t1=$(date +%s%N)
 kill -0 "$app" 2>/dev/null || fail "the program ended while running"

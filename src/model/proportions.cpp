@@ -1,11 +1,14 @@
 #include "model/proportions.h"
 
+#include <QCoreApplication>
+
 namespace Proportions
 {
 
 QString timeStepText(int timeStep)
 {
-    return fixedText(timeStepYears(timeStep), 6, 3) + QStringLiteral(" лет");
+    return QCoreApplication::translate("Proportions", "%1 лет")
+        .arg(fixedText(timeStepYears(timeStep), 6, 3));
 }
 
 QString clockClipName(int timeStep)
@@ -21,7 +24,8 @@ int radiusScalePixels(Extended radiusScale)
 
 QString radiusScaleText(Extended radiusScale)
 {
-    return intText(radiusScalePixels(radiusScale)) + QStringLiteral(" пикселов");
+    return QCoreApplication::translate("Proportions", "%1 пикселов")
+        .arg(intText(radiusScalePixels(radiusScale)));
 }
 
 Extended visibleRange(Extended orbitScale)
@@ -31,7 +35,18 @@ Extended visibleRange(Extended orbitScale)
 
 QString visibleRangeText(Extended orbitScale)
 {
-    return intText(Round(visibleRange(orbitScale))) + QStringLiteral(" км*E6");
+    return QCoreApplication::translate("Proportions", "%1 км*E6")
+        .arg(intText(Round(visibleRange(orbitScale))));
+}
+
+QString noAngleText()
+{
+    return QCoreApplication::translate("Proportions", "угла нет");
+}
+
+QString noAngleShownText()
+{
+    return QCoreApplication::translate("Proportions", "угла нету");
 }
 
 bool radiusScaleCanStep(Extended radiusScale, Step step)

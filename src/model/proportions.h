@@ -48,12 +48,14 @@ bool rangeCanStep(Extended orbitScale, Step step);
 // the arrows, the mouse wheel and zoom to fit reach comes from here.
 Real48 rangeStepped(Real48 orbitScale, Step step);
 
-// The texts the angle field shows while the sun, which has no angle, is active.
-inline const QString NoAngleText = QStringLiteral("угла нет");       // after a redraw
-inline const QString NoAngleShownText = QStringLiteral("угла нету"); // when the window is shown
+// The texts the angle field shows while the sun, which has no angle, is active, in the
+// language in use: "угла нет" after a redraw, "угла нету" when the window is shown.
+QString noAngleText();
+QString noAngleShownText();
 
 // Time per frame tick in years (timeStepYears of the rules) as text: fixed-point, six
-// significant digits, three decimals, then " лет" ("0.254 лет" at the initial time step).
+// significant digits, three decimals, then " лет" ("0.254 лет" at the initial time step); the
+// word in the language in use.
 QString timeStepText(int timeStep);
 
 // The clip the window's clock plays for a time step: the fast clock above five years.

@@ -2,6 +2,8 @@
 
 #include "model/rules.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,10 +13,39 @@ namespace ValueWords
 namespace
 {
 
-// The words around the numbers (their translation belongs to the windows that show them).
-QString words(const char *text)
+// Whether a number's text is a fraction ("0.228"), whose words take a form of their own in
+// some languages (in Russian "0,228 земного года", unlike "2 земных года").
+bool isFraction(const QString &number)
 {
-    return QString::fromUtf8(text);
+    return number.contains(decimalSeparator()) && !number.contains(QLatin1Char('^'));
+}
+
+// The count by which a language chooses the form of the words after a whole number: the
+// number itself, its last digits being enough ("1 234" counts as 134); a power of ten ("1.5 ×
+// 10^15") counts as many.
+int countOf(const QString &number)
+{
+    if (number.contains(QLatin1Char('^')))
+        return 5;
+    QString digits;
+    for (const QChar c : number)
+        if (c.isDigit())
+            digits += c;
+    if (digits.isEmpty())
+        return 5;
+    const int lastThree = digits.right(3).toInt();
+    return digits.size() > 2 ? lastThree % 100 + 100 : lastThree;
+}
+
+// "0.228 Earth years", "150 Earth years".
+QString earthYears(const QString &number)
+{
+    if (isFraction(number))
+        return QCoreApplication::translate("ValueWords", "%1 Earth years", "a fraction")
+            .arg(number);
+    return QCoreApplication::translate("ValueWords", "%1 Earth years", "a whole number",
+                                       countOf(number))
+        .arg(number);
 }
 
 // A value rounded to three significant digits: its digits ("190") and the power of ten of the
@@ -132,86 +163,103 @@ QString threeDigits(Extended value)
 QString distance(Extended km)
 {
     if (unusual(km))
-        return generalText(km) + words(" km");
+        return generalText(km) + QCoreApplication::translate("ValueWords", " km");
     const Extended rounded = valueOf(threeSignificant(km));
     const Extended size = std::fabs(rounded);
     if (size < 1.0L)
-        return threeDigits(km) + words(" km");
+        return threeDigits(km) + QCoreApplication::translate("ValueWords", " km");
     if (std::fabs(Extended(Round(km))) < 1e6L)
-        return whole(km) + words(" km");
+        return whole(km) + QCoreApplication::translate("ValueWords", " km");
     if (size < 1e9L)
-        return threeDigits(km / 1e6L) + words(" million km");
+        return threeDigits(km / 1e6L) + QCoreApplication::translate("ValueWords", " million km");
     if (size < 1e12L)
-        return threeDigits(km / 1e9L) + words(" billion km");
-    return scientific(threeSignificant(km), false) + words(" km");
+        return threeDigits(km / 1e9L) + QCoreApplication::translate("ValueWords", " billion km");
+    return scientific(threeSignificant(km), false) +
+           QCoreApplication::translate("ValueWords", " km");
 }
 
 QString years(Extended years)
 {
-    QString text = threeDigits(years) + words(" Earth years");
+    QString text = earthYears(threeDigits(years));
     if (unusual(years) || std::fabs(valueOf(threeSignificant(years))) >= 10.0L)
         return text;
     const long long days = Round(years * 365.25L);
     if (days == 0)
-        return text + words(" (under a day)");
+        return text + QCoreApplication::translate("ValueWords", " (under a day)");
     if (std::llabs(days) == 1)
-        return text + words(" (1 day)");
-    return text + words(" (%1 days)").arg(whole(Extended(days)));
+        return text + QCoreApplication::translate("ValueWords", " (1 day)");
+    const QString count = whole(Extended(days));
+    return text + QCoreApplication::translate("ValueWords", " (%1 days)", nullptr, countOf(count))
+                      .arg(count);
 }
 
 QString mass(Extended kg)
 {
     if (kg == 0.0L || unusual(kg))
-        return generalText(kg) + words(" kg");
+        return generalText(kg) + QCoreApplication::translate("ValueWords", " kg");
     const Digits d = threeSignificant(kg);
     if (d.exponent >= -3 && d.exponent < 3)
-        return threeDigits(kg) + words(" kg");
-    return scientific(d, true) + words(" kg");
+        return threeDigits(kg) + QCoreApplication::translate("ValueWords", " kg");
+    return scientific(d, true) + QCoreApplication::translate("ValueWords", " kg");
 }
 
 QString speed(int kmPerSecond)
 {
-    return whole(Extended(kmPerSecond)) + words(" km/s");
+    return whole(Extended(kmPerSecond)) + QCoreApplication::translate("ValueWords", " km/s");
 }
 
 QString elapsed(Extended years)
 {
-    if (unusual(years) || std::fabs(years) >= 1e12L)
-        return threeDigits(years) + words(" Earth years");
-    return withDecimals(years, 3) + words(" Earth years");
+    const QString number =
+        unusual(years) || std::fabs(years) >= 1e12L ? threeDigits(years) : withDecimals(years, 3);
+    return earthYears(number);
 }
 
 QString timeStep(int seconds)
 {
-    return years(timeStepYears(seconds)) + words(" per tick");
+    return years(timeStepYears(seconds)) + QCoreApplication::translate("ValueWords", " per tick");
 }
 
 QString radiusScale(Extended pixelsPer1000Km)
 {
-    return threeDigits(pixelsPer1000Km) + words(" pixels per 1 000 km of radius");
+    const QString number = threeDigits(pixelsPer1000Km);
+    if (isFraction(number))
+        return QCoreApplication::translate("ValueWords", "%1 pixels per 1 000 km of radius",
+                                           "a fraction")
+            .arg(number);
+    return QCoreApplication::translate("ValueWords", "%1 pixels per 1 000 km of radius",
+                                       "a whole number", countOf(number))
+        .arg(number);
 }
 
 QString range(Extended orbitScale)
 {
     if (orbitScale == 0.0L)
-        return words("the whole of space");
-    return words("%1 from the sun to the edge of the scene")
+        return QCoreApplication::translate("ValueWords", "the whole of space");
+    return QCoreApplication::translate("ValueWords", "%1 from the sun to the edge of the scene")
         .arg(distance(1.0L / orbitScale * 315.0L * 1e6L));
 }
 
 QString angle(Extended radians)
 {
     const Extended degrees = radians * OneOverPi * 180.0L;
+    const QString number = unusual(degrees) ? generalText(degrees) : withDecimals(degrees, 1);
+    // Always a fraction ("90.0 degrees"), or a text for what no number can be.
+    const QString text = QCoreApplication::translate("ValueWords", "%1 degrees").arg(number);
     if (unusual(degrees))
-        return generalText(degrees) + words(" degrees");
-    QString text = withDecimals(degrees, 1) + words(" degrees");
+        return text;
     const Extended size = std::fabs(Extended(Round(degrees * 10.0L))) / 10.0L;
     if (size < 360.0L)
         return text;
     const long long turns = static_cast<long long>(size / 360.0L);
     const Extended rest = size - Extended(turns) * 360.0L;
-    const QString turnWords = turns == 1 ? words("1 turn") : words("%1 turns").arg(whole(turns));
-    return text + words(" (%1 and %2 degrees)").arg(turnWords, withDecimals(rest, 1));
+    const QString count = whole(Extended(turns));
+    const QString turnWords =
+        turns == 1 ? QCoreApplication::translate("ValueWords", "1 turn")
+                   : QCoreApplication::translate("ValueWords", "%1 turns", nullptr, countOf(count))
+                         .arg(count);
+    return text + QCoreApplication::translate("ValueWords", " (%1 and %2 degrees)")
+                      .arg(turnWords, withDecimals(rest, 1));
 }
 
 } // namespace ValueWords

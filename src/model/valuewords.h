@@ -12,6 +12,8 @@
 // exact they are); masses are powers of ten with up to three digits before them, as they are
 // changed in whole steps of 10^24 or 10^29 kg. Thousands are set apart by spaces; the decimal
 // separator is the program's (decimalSeparator()).
+// The words are in the program's language (the tr context "ValueWords"); the examples here
+// are the source texts.
 namespace ValueWords
 {
 

@@ -6,6 +6,7 @@
 #include "platform/cp1251.h"
 #include "platform/exceptions.h"
 #include "platform/textfile.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -17,11 +18,25 @@ using SystemLimits::Range;
 // A system file is under 5 KB even with fifty planets; a file far larger is none.
 constexpr qint64 MaxFileSize = 1024 * 1024;
 
+// The messages' texts, in the language in use.
+QString message(const char *source)
+{
+    return QCoreApplication::translate("SystemFile", source);
+}
+
+// "Planet 3's radius": what the messages call a planet's value, from its text with %1 for
+// the planet's number.
+QString planetValue(const char *what, int index)
+{
+    return message(what).arg(index);
+}
+
 QString rangeText(const Range &range, const QString &unit)
 {
     const QString text = range.high == SystemLimits::Unbounded
-                             ? QStringLiteral("is below %1 %2").arg(generalText(range.low), unit)
-                             : QStringLiteral("lies outside %1 to %2 %3")
+                             ? message(QT_TRANSLATE_NOOP("SystemFile", "is below %1 %2"))
+                                   .arg(generalText(range.low), unit)
+                             : message(QT_TRANSLATE_NOOP("SystemFile", "lies outside %1 to %2 %3"))
                                    .arg(generalText(range.low), generalText(range.high), unit);
     return text.trimmed();
 }
@@ -35,38 +50,45 @@ QString rangeText(const Range &range, const QString &unit)
 template<class Lines, class System> void systemFileLines(Lines &lines, System &system)
 {
     namespace Limits = SystemLimits;
-    const QString km = QStringLiteral("km");
-    const QString kg = QStringLiteral("kg");
-    const QString years = QStringLiteral("years");
-    lines.value(system.SimYears, QStringLiteral("The time elapsed"), Limits::SimYears, years);
-    lines.text(system.Sun.Name, QStringLiteral("The sun's name"));
-    lines.value(system.Sun.Radius, QStringLiteral("The sun's radius"), Limits::SunRadius, km);
-    lines.value(system.Sun.Mass, QStringLiteral("The sun's mass"), Limits::SunMass, kg);
-    const int count = lines.planets(system, [&](auto &planet, const QString &of) {
-        lines.text(planet.Name, of + QStringLiteral("name"));
-        lines.value(planet.Radius, of + QStringLiteral("radius"), Limits::PlanetRadius, km);
-        lines.value(planet.Speed, of + QStringLiteral("speed"),
-                    Range{Limits::MinSpeed, Limits::MaxSpeed}, QStringLiteral("km/s"));
-        lines.value(planet.Mass, of + QStringLiteral("mass"), Limits::PlanetMass, kg);
-        lines.text(planet.PlanetType, of + QStringLiteral("type"));
-        lines.value(planet.Orbit, of + QStringLiteral("orbit"), Limits::Orbit, km);
-        lines.value(planet.Year, of + QStringLiteral("year"), Limits::Year, years);
-        lines.value(planet.Angle, of + QStringLiteral("angle"), Limits::Angle,
-                    QStringLiteral("radians"));
+    const QString km = message(QT_TRANSLATE_NOOP("SystemFile", "km"));
+    const QString kg = message(QT_TRANSLATE_NOOP("SystemFile", "kg"));
+    const QString years = message(QT_TRANSLATE_NOOP("SystemFile", "years"));
+    lines.value(system.SimYears, message(QT_TRANSLATE_NOOP("SystemFile", "The time elapsed")),
+                Limits::SimYears, years);
+    lines.text(system.Sun.Name, message(QT_TRANSLATE_NOOP("SystemFile", "The sun's name")));
+    lines.value(system.Sun.Radius, message(QT_TRANSLATE_NOOP("SystemFile", "The sun's radius")),
+                Limits::SunRadius, km);
+    lines.value(system.Sun.Mass, message(QT_TRANSLATE_NOOP("SystemFile", "The sun's mass")),
+                Limits::SunMass, kg);
+    const int count = lines.planets(system, [&](auto &planet, int index) {
+        const auto of = [index](const char *what) { return planetValue(what, index); };
+        lines.text(planet.Name, of(QT_TRANSLATE_NOOP("SystemFile", "Planet %1's name")));
+        lines.value(planet.Radius, of(QT_TRANSLATE_NOOP("SystemFile", "Planet %1's radius")),
+                    Limits::PlanetRadius, km);
+        lines.value(planet.Speed, of(QT_TRANSLATE_NOOP("SystemFile", "Planet %1's speed")),
+                    Range{Limits::MinSpeed, Limits::MaxSpeed},
+                    message(QT_TRANSLATE_NOOP("SystemFile", "km/s")));
+        lines.value(planet.Mass, of(QT_TRANSLATE_NOOP("SystemFile", "Planet %1's mass")),
+                    Limits::PlanetMass, kg);
+        lines.text(planet.PlanetType, of(QT_TRANSLATE_NOOP("SystemFile", "Planet %1's type")));
+        lines.value(planet.Orbit, of(QT_TRANSLATE_NOOP("SystemFile", "Planet %1's orbit")),
+                    Limits::Orbit, km);
+        lines.value(planet.Year, of(QT_TRANSLATE_NOOP("SystemFile", "Planet %1's year")),
+                    Limits::Year, years);
+        lines.value(planet.Angle, of(QT_TRANSLATE_NOOP("SystemFile", "Planet %1's angle")),
+                    Limits::Angle, message(QT_TRANSLATE_NOOP("SystemFile", "radians")));
     });
-    lines.value(system.ActivePlanet, QStringLiteral("The active body"), Range{0, Extended(count)});
-    lines.value(system.OrbitScale, QStringLiteral("The orbit scale"), Limits::OrbitScale,
-                QStringLiteral("pixels per million km"));
-    lines.value(system.RadiusScale, QStringLiteral("The radius scale"), Limits::RadiusScale,
-                QStringLiteral("pixels per 1000 km"));
-    lines.value(system.TimeStep, QStringLiteral("The time step"),
-                Range{Limits::MinTimeStep, Limits::MaxTimeStep}, QStringLiteral("seconds"));
-}
-
-// "Planet 3's ": what the messages put before a planet's value.
-QString planetOf(int index)
-{
-    return QStringLiteral("Planet %1's ").arg(index);
+    lines.value(system.ActivePlanet, message(QT_TRANSLATE_NOOP("SystemFile", "The active body")),
+                Range{0, Extended(count)});
+    lines.value(system.OrbitScale, message(QT_TRANSLATE_NOOP("SystemFile", "The orbit scale")),
+                Limits::OrbitScale,
+                message(QT_TRANSLATE_NOOP("SystemFile", "pixels per million km")));
+    lines.value(system.RadiusScale, message(QT_TRANSLATE_NOOP("SystemFile", "The radius scale")),
+                Limits::RadiusScale,
+                message(QT_TRANSLATE_NOOP("SystemFile", "pixels per 1000 km")));
+    lines.value(system.TimeStep, message(QT_TRANSLATE_NOOP("SystemFile", "The time step")),
+                Range{Limits::MinTimeStep, Limits::MaxTimeStep},
+                message(QT_TRANSLATE_NOOP("SystemFile", "seconds")));
 }
 
 // Reads the file's lines as values of their kind and checks each against what a system can
@@ -84,10 +106,11 @@ public:
     {
         const QString line = next();
         if (const qsizetype at = firstNonCp1251(line); at >= 0)
-            throw SystemFileError(QStringLiteral("%1 %2%3 holds the character '%4', which a "
-                                                 "system file in code page 1251 cannot hold")
-                                      .arg(what, quotedText(line), where(),
-                                           characterAt(line, at)));
+            throw SystemFileError(
+                message(QT_TRANSLATE_NOOP("SystemFile", "%1 %2%3 holds the character '%4', "
+                                                        "which a system file in code page "
+                                                        "1251 cannot hold"))
+                    .arg(what, quotedText(line), where(), characterAt(line, at)));
         value = line;
     }
 
@@ -122,10 +145,11 @@ public:
     template<class Planet> int planets(LoadedSystem &system, const Planet &planet)
     {
         int count = 0;
-        value(count, QStringLiteral("The number of planets"), Range{0, MaxPlanets});
+        value(count, message(QT_TRANSLATE_NOOP("SystemFile", "The number of planets")),
+              Range{0, MaxPlanets});
         system.Planets.resize(static_cast<std::size_t>(count));
         for (int i = 1; i <= count; ++i)
-            planet(system.Planets[std::size_t(i - 1)], planetOf(i));
+            planet(system.Planets[std::size_t(i - 1)], i);
         return count;
     }
 
@@ -150,15 +174,18 @@ private:
     QString where() const
     {
         QString text = m_fileName.isEmpty()
-                           ? QStringLiteral(" on line %1").arg(m_line)
-                           : QStringLiteral(" on line %1 of %2").arg(m_line).arg(m_fileName);
+                           ? message(QT_TRANSLATE_NOOP("SystemFile", " on line %1")).arg(m_line)
+                           : message(QT_TRANSLATE_NOOP("SystemFile", " on line %1 of %2"))
+                                 .arg(QString::number(m_line), m_fileName);
         if (m_reader.linesEndInLfAlone())
-            text += QStringLiteral(": the file's lines end in LF alone, where a system file's "
-                                   "end in CR LF");
+            text += QCoreApplication::translate("SystemFile",
+                                                ": the file's lines end in LF alone, where a "
+                                                "system file's end in CR LF");
         else if (m_reader.lineCount() == 0)
-            text += QStringLiteral(": the file is empty");
+            text += QCoreApplication::translate("SystemFile", ": the file is empty");
         else if (m_line > m_reader.lineCount())
-            text += QStringLiteral(": the file ends at line %1").arg(m_reader.lineCount());
+            text += QCoreApplication::translate("SystemFile", ": the file ends at line %1")
+                        .arg(m_reader.lineCount());
         return text;
     }
 
@@ -170,8 +197,8 @@ private:
 
     SystemFileError outside(const QString &what, const QString &line, const QString &range) const
     {
-        return SystemFileError(
-            QStringLiteral("%1 %2%3 %4").arg(what, quotedText(line.trimmed()), where(), range));
+        return SystemFileError(message(QT_TRANSLATE_NOOP("SystemFile", "%1 %2%3 %4"))
+                                   .arg(what, quotedText(line.trimmed()), where(), range));
     }
 
     TextFileReader &m_reader;
@@ -184,7 +211,7 @@ template<class Planet> int savedPlanets(const SystemState &state, const Planet &
 {
     const int count = std::clamp(state.PlanetCount, 0, MaxPlanets);
     for (int i = 1; i <= count; ++i)
-        planet(*state.Planets[static_cast<std::size_t>(i)], planetOf(i));
+        planet(*state.Planets[static_cast<std::size_t>(i)], i);
     return count;
 }
 
@@ -195,9 +222,11 @@ public:
     void text(const QString &text, const QString &what)
     {
         if (const qsizetype at = firstNonCp1251(text); at >= 0)
-            throw ConvertError(QStringLiteral("%1 %2 holds the character '%3', which a system "
-                                              "file in code page 1251 cannot hold")
-                                   .arg(what, quotedText(text), characterAt(text, at)));
+            throw ConvertError(
+                message(QT_TRANSLATE_NOOP("SystemFile", "%1 %2 holds the character '%3', which "
+                                                        "a system file in code page 1251 "
+                                                        "cannot hold"))
+                    .arg(what, quotedText(text), characterAt(text, at)));
     }
     template<class Value> void value(const Value &, const QString &, const Range &,
                                      const QString & = {})

@@ -1,6 +1,7 @@
 #include "platform/avireader.h"
 #include "platform/exceptions.h"
 #include "platform/regularfile.h"
+#include <QCoreApplication>
 #include <cstdint>
 #include <cstring>
 
@@ -13,7 +14,8 @@ constexpr int MaxDepth = 4;
 
 [[noreturn]] void fail(const char *cause)
 {
-    throw FileOpenError(QStringLiteral("Invalid clip: ") + QLatin1String(cause));
+    throw FileOpenError(
+        QCoreApplication::translate("Files", "Invalid clip: %1").arg(QLatin1String(cause)));
 }
 
 // A bounded view of the file's bytes; every read is checked against its end.
@@ -220,11 +222,12 @@ AviReader::Clip AviReader::readFile(const QString &path, const QString &name)
     try {
         bytes = readRegularFile(path, MaxFileSize);
     } catch (const InOutError &) {
-        throw FileOpenError(QStringLiteral("Cannot open file ") + shown);
+        throw FileOpenError(QCoreApplication::translate("Files", "Cannot open file %1").arg(shown));
     }
     try {
         return parse(bytes);
     } catch (const FileOpenError &) {
-        throw FileOpenError(QStringLiteral("The clip %1 is damaged").arg(shown));
+        throw FileOpenError(
+            QCoreApplication::translate("Files", "The clip %1 is damaged").arg(shown));
     }
 }

@@ -7,12 +7,17 @@
 #include "platform/regularfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace
 {
@@ -120,23 +125,121 @@ int roundedDiv(long long a, long long n)
     return static_cast<int>(twice >= 0 ? twice / den : -((-twice + den - 1) / den));
 }
 
-// Four pixels at once; the comparison gives all-ones lanes where the key matched.
+// Blocks of four and eight pixels; a comparison gives all-ones lanes where the key matched.
 using Pixels4 = QRgb __attribute__((vector_size(16)));
+using Pixels8 = QRgb __attribute__((vector_size(32)));
 
-// Copies n pixels, leaving out those whose RGB bits are keyBits.
-void keyedRow(QRgb *out, const QRgb *in, int n, QRgb keyBits)
+// One block of `in` over `out`, leaving out the pixels whose RGB bits are keyBits. Copying
+// a pixel a second time changes nothing, so blocks may overlap.
+template<typename Pixels>
+inline __attribute__((always_inline)) void keyedBlock(QRgb *out, const QRgb *in, QRgb keyBits)
 {
+    Pixels p, o;
+    std::memcpy(&p, in, sizeof p);
+    std::memcpy(&o, out, sizeof o);
+    const Pixels keep = (p & RgbBits) == keyBits;
+    o = (p & ~keep) | (o & keep);
+    std::memcpy(out, &o, sizeof o);
+}
+
+// Copies n pixels, leaving out those whose RGB bits are keyBits: whole blocks, then one
+// last block ending at the row's end, overlapping the one before it.
+template<typename Pixels>
+inline __attribute__((always_inline)) void keyedRowOf(QRgb *out, const QRgb *in, int n,
+                                                      QRgb keyBits)
+{
+    constexpr int Lanes = int(sizeof(Pixels) / sizeof(QRgb));
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Pixels4 p, o;
-        std::memcpy(&p, in + i, sizeof p);
-        std::memcpy(&o, out + i, sizeof o);
-        const Pixels4 keep = (p & RgbBits) == keyBits;
-        o = (p & ~keep) | (o & keep);
-        std::memcpy(out + i, &o, sizeof o);
+    for (; i + Lanes <= n; i += Lanes)
+        keyedBlock<Pixels>(out + i, in + i, keyBits);
+    if (i < n)
+        keyedBlock<Pixels>(out + n - Lanes, in + n - Lanes, keyBits);
+}
+
+void keyedRowNarrow(QRgb *out, const QRgb *in, int n, QRgb keyBits)
+{
+    if (n >= 4) {
+        keyedRowOf<Pixels4>(out, in, n, keyBits);
+        return;
     }
-    for (; i < n; ++i)
+    for (int i = 0; i < n; ++i)
         out[i] = (in[i] & RgbBits) != keyBits ? in[i] : out[i];
+}
+
+#if defined(__x86_64__)
+// The same with eight pixels a step, for processors with AVX2.
+__attribute__((target("avx2"))) void keyedRowsAvx2(QRgb *out, qsizetype outStride, const QRgb *in,
+                                                   qsizetype inStride, int n, int rows,
+                                                   QRgb keyBits)
+{
+    for (int j = 0; j < rows; ++j, in += inStride, out += outStride) {
+        if (n >= 8)
+            keyedRowOf<Pixels8>(out, in, n, keyBits);
+        else
+            keyedRowNarrow(out, in, n, keyBits);
+    }
+}
+
+// Sixteen pixels a step with AVX-512: the key test gives a mask, and a masked store writes
+// exactly the pixels to copy, so a row's end needs no block of its own.
+__attribute__((target("avx512f"))) void keyedRowsAvx512(QRgb *out, qsizetype outStride,
+                                                        const QRgb *in, qsizetype inStride, int n,
+                                                        int rows, QRgb keyBits)
+{
+    const __m512i rgbBits = _mm512_set1_epi32(int(RgbBits));
+    const __m512i key = _mm512_set1_epi32(int(keyBits));
+    const int whole = n & ~15;
+    const __mmask16 tail = __mmask16((1u << (n & 15)) - 1u);
+    for (int j = 0; j < rows; ++j, in += inStride, out += outStride) {
+        int i = 0;
+        for (; i < whole; i += 16) {
+            const __m512i p = _mm512_loadu_si512(in + i);
+            const __mmask16 copy = _mm512_cmpneq_epi32_mask(_mm512_and_si512(p, rgbBits), key);
+            _mm512_mask_storeu_epi32(out + i, copy, p);
+        }
+        if (tail) {
+            const __m512i p = _mm512_maskz_loadu_epi32(tail, in + i);
+            const __mmask16 copy =
+                _mm512_mask_cmpneq_epi32_mask(tail, _mm512_and_si512(p, rgbBits), key);
+            _mm512_mask_storeu_epi32(out + i, copy, p);
+        }
+    }
+}
+
+int widestBlock()
+{
+    __builtin_cpu_init(); // may run before the program's own start
+    static const int lanes = __builtin_cpu_supports("avx512f") ? 16
+                             : __builtin_cpu_supports("avx2")  ? 8
+                                                               : 4;
+    return lanes;
+}
+#else
+int widestBlock()
+{
+    return 4;
+}
+#endif
+
+int blockLanes = widestBlock();
+
+// `rows` rows of n pixels each, leaving out the pixels whose RGB bits are keyBits, with the
+// widest blocks the processor has.
+void keyedRows(QRgb *out, qsizetype outStride, const QRgb *in, qsizetype inStride, int n, int rows,
+               QRgb keyBits)
+{
+#if defined(__x86_64__)
+    if (blockLanes >= 16) {
+        keyedRowsAvx512(out, outStride, in, inStride, n, rows, keyBits);
+        return;
+    }
+    if (blockLanes >= 8) {
+        keyedRowsAvx2(out, outStride, in, inStride, n, rows, keyBits);
+        return;
+    }
+#endif
+    for (int j = 0; j < rows; ++j, in += inStride, out += outStride)
+        keyedRowNarrow(out, in, n, keyBits);
 }
 
 bool inside(const QImage &image, int x, int y)
@@ -154,6 +257,12 @@ bool inEllipse(long long dx2, long long dy2, long long w, long long h)
 }
 
 } // namespace
+
+int limitPixelBlocks(int lanes)
+{
+    blockLanes = std::min(std::max(lanes, 4), widestBlock());
+    return blockLanes;
+}
 
 // ---- Canvas ----
 
@@ -326,8 +435,7 @@ void Canvas::transparentCopy(const Rect &dest, const Bitmap &source, const Rect 
                      (sourceRect.top + j0) * inStride + sourceRect.left + i0;
     QRgb *out =
         reinterpret_cast<QRgb *>(image.bits()) + (dest.top + j0) * outStride + dest.left + i0;
-    for (int j = j0; j < j1; ++j, in += inStride, out += outStride)
-        keyedRow(out, in, n, keyBits);
+    keyedRows(out, outStride, in, inStride, n, j1 - j0, keyBits);
 }
 
 // ---- Bitmap ----
@@ -387,9 +495,10 @@ void Bitmap::loadFromFile(const QString &name)
     try {
         bytes = readRegularFile(resolveAssetPath(Language::picturePath(name)), MaxPictureBytes);
     } catch (const InOutError &) {
-        throw FileOpenError(QStringLiteral("Cannot open file ") + name);
+        throw FileOpenError(QCoreApplication::translate("Files", "Cannot open file %1").arg(name));
     }
-    const QString damaged = QStringLiteral("The picture %1 is damaged").arg(name);
+    const QString damaged =
+        QCoreApplication::translate("Files", "The picture %1 is damaged").arg(name);
     if (!bmpIsWhole(bytes))
         throw FileOpenError(damaged);
     QBuffer buffer(&bytes);

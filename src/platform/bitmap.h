@@ -35,6 +35,10 @@ struct Brush {
 
 class Bitmap;
 
+// The transparent copy works on blocks of 4, 8 or 16 pixels, the widest the processor has.
+// Tests narrow them to check every width against the others; returns the width now in use.
+int limitPixelBlocks(int lanes);
+
 // Reads a picture in the named format ("BMP", "PNG") from a file or a Qt resource. The format
 // is trusted rather than guessed, so no image-format plugin is loaded at start-up; a null
 // image when the file is missing or not a readable picture of that format. A picture that

@@ -1,6 +1,7 @@
 #include "platform/ioerror.h"
 
 #include "platform/exceptions.h"
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <locale.h>
@@ -8,14 +9,14 @@
 namespace
 {
 
-// The system's words for an error, in English whatever the user's language: the messages
-// around them are English too.
+// The system's words for an error that has no text of the program's own, in English
+// whatever the locale: those words are not among the program's translated texts.
 QString systemWords(int errorNumber)
 {
     static const locale_t english = newlocale(LC_ALL_MASK, "C", nullptr);
     const char *words = english ? strerror_l(errorNumber, english) : nullptr;
     if (!words || !*words || std::strncmp(words, "Unknown error", 13) == 0)
-        return QStringLiteral("I/O error %1").arg(errorNumber);
+        return QCoreApplication::translate("Files", "I/O error %1").arg(errorNumber);
     return QString::fromLocal8Bit(words);
 }
 
@@ -26,22 +27,22 @@ QString ioErrorMessage(int errorNumber)
     switch (errorNumber) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("Files", "File not found");
     case EINVAL:
     case ENAMETOOLONG:
-        return QStringLiteral("Invalid filename");
+        return QCoreApplication::translate("Files", "Invalid filename");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Too many open files");
+        return QCoreApplication::translate("Files", "Too many open files");
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-        return QStringLiteral("File access denied");
+        return QCoreApplication::translate("Files", "File access denied");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("Disk full");
+        return QCoreApplication::translate("Files", "Disk full");
     default:
         return systemWords(errorNumber);
     }

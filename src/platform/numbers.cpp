@@ -1,11 +1,14 @@
 #include "platform/numbers.h"
 
 #include "platform/exceptions.h"
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <locale.h>
 #include <optional>
 #include <string>
@@ -86,10 +89,54 @@ bool isDigit(QChar c)
 
 } // namespace
 
+namespace
+{
+
+// The fast way for the values a running model stores (every planet's angle, every tick):
+// on x86 an extended value is a 64-bit significand with its leading bit, a 15-bit exponent
+// biased by 16383 and a sign. Keeping the top 40 bits of the significand, with half a unit
+// added first so that a tie goes away from zero, is the rounding below; a carry out of the
+// top bit moves to the next binade. Only values whose exponent byte lands well inside 1..255
+// take this way; zero, the smallest and largest ones, infinities and NaNs take the general
+// one, which gives the same results.
+bool roundNormal(Extended &value)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static_assert(std::numeric_limits<Extended>::digits == 64);
+    constexpr int ExtendedBias = 16383;
+    constexpr int DroppedBits = 64 - SignificandBits;
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&value) + 8, 2);
+    const int biased = signAndExponent & 0x7fff;
+    const int exponentByte = biased - ExtendedBias + ExponentBias;
+    if (exponentByte < 2 || exponentByte > 254 || !(significand >> 63))
+        return false;
+    const std::uint64_t half = std::uint64_t{1} << (DroppedBits - 1);
+    std::uint64_t rounded = significand + half;
+    if (rounded < significand) { // the carry: the value became the next power of two
+        rounded = std::uint64_t{1} << 63;
+        ++signAndExponent;
+    }
+    rounded &= ~((std::uint64_t{1} << DroppedBits) - 1);
+    std::memcpy(&value, &rounded, sizeof rounded);
+    std::memcpy(reinterpret_cast<char *>(&value) + 8, &signAndExponent, 2);
+    return true;
+#else
+    (void)value;
+    return false;
+#endif
+}
+
+} // namespace
+
 Extended Real48::round(Extended value)
 {
+    if (roundNormal(value))
+        return value;
     if (!std::isfinite(value))
-        throw OverflowError(QStringLiteral("Floating point overflow"));
+        throw OverflowError(QCoreApplication::translate("Numbers", "Floating point overflow"));
     if (value == 0.0L)
         return 0.0L;
     int exponent = 0;
@@ -104,7 +151,7 @@ Extended Real48::round(Extended value)
     if (exponentByte < 1)
         return 0.0L;
     if (exponentByte > 255)
-        throw OverflowError(QStringLiteral("Floating point overflow"));
+        throw OverflowError(QCoreApplication::translate("Numbers", "Floating point overflow"));
     return std::ldexp(significand, exponent - SignificandBits);
 }
 
@@ -246,7 +293,9 @@ QString intText(long long value)
 int textToInt(const QString &text)
 {
     const auto fail = [&]() {
-        return ConvertError(quotedText(text) + QStringLiteral(" is not a valid integer value"));
+        return ConvertError(
+            QCoreApplication::translate("Numbers", "%1 is not a valid integer value")
+                .arg(quotedText(text)));
     };
     qsizetype i = 0;
     while (i < text.size() && text[i] == QLatin1Char(' '))
@@ -276,8 +325,9 @@ int textToInt(const QString &text)
 Extended textToFloat(const QString &text)
 {
     const auto fail = [&]() {
-        return ConvertError(quotedText(text) +
-                            QStringLiteral(" is not a valid floating point value"));
+        return ConvertError(
+            QCoreApplication::translate("Numbers", "%1 is not a valid floating point value")
+                .arg(quotedText(text)));
     };
     qsizetype begin = 0;
     qsizetype end = text.size();

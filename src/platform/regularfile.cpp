@@ -2,6 +2,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/ioerror.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -35,15 +36,13 @@ struct Descriptor {
 
 QString notAFileMessage(const QString &path)
 {
-    return QStringLiteral("%1 is not a file").arg(path);
+    return QCoreApplication::translate("Files", "%1 is not a file").arg(path);
 }
 
 QString tooLargeMessage(const QString &path, qint64 size, qint64 maxBytes)
 {
-    return QStringLiteral("%1 is too large to read (%2 bytes; at most %3)")
-        .arg(path)
-        .arg(size)
-        .arg(maxBytes);
+    return QCoreApplication::translate("Files", "%1 is too large to read (%2 bytes; at most %3)")
+        .arg(path, QString::number(size), QString::number(maxBytes));
 }
 
 QByteArray readRegularFile(const QString &path, qint64 maxBytes)

@@ -4,6 +4,7 @@
 #include "platform/exceptions.h"
 #include "platform/numbers.h"
 #include "platform/regularfile.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -204,9 +205,10 @@ TextFileWriter::~TextFileWriter()
 void TextFileWriter::writeLine(const QString &line)
 {
     if (const qsizetype at = firstNonCp1251(line); at >= 0)
-        throw ConvertError(QStringLiteral("The text %1 holds the character '%2', which code page "
-                                          "1251 has no place for")
-                               .arg(quotedText(line), characterAt(line, at)));
+        throw ConvertError(
+            QCoreApplication::translate("Files", "The text %1 holds the character '%2', which "
+                                                 "code page 1251 has no place for")
+                .arg(quotedText(line), characterAt(line, at)));
     m_contents += toCp1251(line);
     m_contents += "\r\n";
 }

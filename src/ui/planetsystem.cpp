@@ -20,6 +20,17 @@ void PlanetSystem::present()
         emit sceneChanged();
 }
 
+void PlanetSystem::composeFrame()
+{
+    if (m_released)
+        return;
+    // The orbit paths and the labels are drawn with the whole scene.
+    if (m_view.options.orbitPaths || m_view.options.nameLabels)
+        compose();
+    else
+        m_composer.composeChanges(m_scene, m_state);
+}
+
 void PlanetSystem::mark(int index)
 {
     if (m_released)

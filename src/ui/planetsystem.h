@@ -3,6 +3,7 @@
 #include "model/systemstate.h"
 #include "platform/bitmap.h"
 #include "render/scenebitmaps.h"
+#include "render/scenecomposer.h"
 #include "render/viewlayers.h"
 #include <QObject>
 #include <QString>
@@ -37,6 +38,13 @@ public:
 
     // Shows SceneBuffer as it is (sceneChanged).
     void present();
+    // The running frame's scene (compose()): with the view's layers off, only the places that
+    // changed since the last composition are drawn again, or the whole scene when something
+    // else drew on it since.
+    void composeFrame();
+    // What the last frame changed in SceneBuffer; while it isLatest(), a screen that showed
+    // the scene before that frame is brought up to date by the changed region alone.
+    const SceneComposer &composer() const { return m_composer; }
     // Toggles the selection marker of body `index` in the scene, then presents it.
     void mark(int index);
     // The scene composed with the layers the view has on (composeView), not presented.
@@ -94,6 +102,7 @@ private:
     SystemState m_state;
     SceneBitmaps m_scene;
     SceneView m_view;
+    SceneComposer m_composer;
     ArrowPictures m_arrows;
     QString m_startDir;
     bool m_released = false;

@@ -13,6 +13,12 @@ fail() { echo "e2e-keys: FAIL: $*"; exit 1; }
 . "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb-harness.sh"
 xvfb_start 141 190 "$work/xvfb.log"
 
+# No mouse at all: the harness's click is refused here, and the pointer, left where the server
+# put it, must be there still at the end.
+click() { fail "a mouse click asked for in the keyboard-only session"; }
+pointer() { xdo getmouselocation | cut -d' ' -f1,2; }
+pointer_before=$(pointer)
+
 key() { # window keys...: gives the window the focus and presses the keys
   local window=$1
   shift
@@ -51,6 +57,9 @@ second="$work/keys again.orv"
 dialog=$(save_as before "$work/before.orv")
 wait_gone "$dialog" || fail "the save dialog stayed open"
 [ -f "$work/before.orv" ] || fail "Ctrl+S saved nothing"
+planets=$(sed -n 5p "$work/before.orv" | tr -d '\r')
+[ "$planets" = 2 ] || fail "the saved system holds $planets planets, not 2"
+log "saved with Ctrl+S: the sun and two planets"
 
 # The window gives its first control, the type button, the focus; eight Tabs go through the
 # name, previous, next, orbit, year and mass fields and Mass down to Mass up. Space held there
@@ -100,6 +109,9 @@ wait_gone "$dialog" || fail "the save dialog stayed open"
 cmp -s "$first" "$second" || fail "the file saved after loading differs"
 log "loaded with Ctrl+O and saved again: byte-identical"
 
+pointer_after=$(pointer)
+[ "$pointer_before" = "$pointer_after" ] ||
+  fail "the pointer moved from $pointer_before to $pointer_after"
 key "$main" ctrl+q
 answer_question
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
@@ -108,5 +120,5 @@ wait "$app"
 status=$?
 app=""
 [ "$status" = 0 ] || fail "the program ended with status $status"
-log "quit with Ctrl+Q: ended with status 0"
+log "quit with Ctrl+Q: ended with status 0; the pointer never moved ($pointer_after)"
 echo "e2e-keys: 1 passed, 0 failed"

@@ -3,6 +3,7 @@
 
 #include "model/rules.h"
 #include "model/valuewords.h"
+#include "platform/language.h"
 #include "platform/numbers.h"
 
 #include <QtTest>
@@ -131,6 +132,67 @@ private slots:
         QCOMPARE(ValueWords::distance(55004340.0L), QStringLiteral("55,0 million km"));
         QCOMPARE(ValueWords::mass(1.9e30L), QStringLiteral("1,9 × 10^30 kg"));
         QCOMPARE(ValueWords::elapsed(2.5L), QStringLiteral("2,500 Earth years"));
+    }
+
+    // In Russian the words take the form their number asks for: a fraction its own, a whole
+    // number one of three by its last digits; the English translation says "1 day" and "101
+    // Earth years" as the source texts do.
+    void wordsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<Extended>("value");
+        QTest::addColumn<QString>("text");
+        enum { Years, Elapsed, Distance, Mass, Angle, Scale };
+        QTest::newRow("ru fraction of a year") << "ru" << int(Years) << 0.2281L
+                                               << "0.228 земного года (83 дня)";
+        QTest::newRow("ru one day") << "ru" << int(Years) << 0.0027L << "0.00270 земного года (1 день)";
+        QTest::newRow("ru five days") << "ru" << int(Years) << 0.0137L
+                                      << "0.0137 земного года (5 дней)";
+        QTest::newRow("ru 101 years") << "ru" << int(Years) << 101.0L << "101 земной год";
+        QTest::newRow("ru 102 years") << "ru" << int(Years) << 102.0L << "102 земных года";
+        QTest::newRow("ru 111 years") << "ru" << int(Years) << 111.0L << "111 земных лет";
+        QTest::newRow("ru 150 years") << "ru" << int(Years) << 150.0L << "150 земных лет";
+        QTest::newRow("ru power of ten") << "ru" << int(Years) << 1.5e15L
+                                         << "1.50 × 10^15 земных лет";
+        QTest::newRow("ru clock") << "ru" << int(Elapsed) << 1234.5674L
+                                  << "1 234.567 земного года";
+        QTest::newRow("ru million km") << "ru" << int(Distance) << 55004340.0L << "55.0 млн км";
+        QTest::newRow("ru billion km") << "ru" << int(Distance) << 7.92e9L << "7.92 млрд км";
+        QTest::newRow("ru mass") << "ru" << int(Mass) << 1.9e30L << "1.9 × 10^30 кг";
+        QTest::newRow("ru turns") << "ru" << int(Angle) << 1234.6L
+                                  << "1 234.6 градуса (3 оборота и 154.6 градуса)";
+        QTest::newRow("ru five turns") << "ru" << int(Angle) << 1900.0L
+                                       << "1 900.0 градуса (5 оборотов и 100.0 градуса)";
+        QTest::newRow("ru whole pixels") << "ru" << int(Scale) << 150.0L
+                                         << "150 пикселей на 1 000 км радиуса";
+        QTest::newRow("ru fraction of pixels") << "ru" << int(Scale) << 0.25L
+                                               << "0.250 пикселя на 1 000 км радиуса";
+        QTest::newRow("en one day") << "en" << int(Years) << 0.0027L
+                                    << "0.00270 Earth years (1 day)";
+        QTest::newRow("en 101 years") << "en" << int(Years) << 101.0L << "101 Earth years";
+        QTest::newRow("en two turns") << "en" << int(Angle) << 721.0L
+                                      << "721.0 degrees (2 turns and 1.0 degrees)";
+    }
+    void wordsInTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, kind);
+        QFETCH(Extended, value);
+        QFETCH(QString, text);
+        QVERIFY(Language::use(code));
+        const auto words = [&] {
+            switch (kind) {
+            case 0: return ValueWords::years(value);
+            case 1: return ValueWords::elapsed(value);
+            case 2: return ValueWords::distance(value);
+            case 3: return ValueWords::mass(value);
+            case 4: return ValueWords::angle(value / 180.0L * Pi);
+            default: return ValueWords::radiusScale(value);
+            }
+        }();
+        Language::use({});
+        QCOMPARE(words, text);
     }
 };
 

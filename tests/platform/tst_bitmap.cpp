@@ -201,6 +201,58 @@ private slots:
         QCOMPARE(target.canvas().pixel(9, 11), nearKey);
     }
 
+    // The copy works on blocks as wide as the processor allows; every width must leave out
+    // exactly the key pixels, whatever the row's length and wherever the key falls.
+    void transparentCopyEveryBlockWidth_data()
+    {
+        QTest::addColumn<int>("lanes");
+        QTest::newRow("4 pixels") << 4;
+        QTest::newRow("8 pixels") << 8;
+        QTest::newRow("16 pixels") << 16;
+    }
+
+    void transparentCopyEveryBlockWidth()
+    {
+        QFETCH(int, lanes);
+        const int widest = limitPixelBlocks(64);
+        if (lanes > widest)
+            QSKIP("this processor has no blocks that wide");
+        QCOMPARE(limitPixelBlocks(lanes), lanes);
+        QRandomGenerator random{quint32(lanes)};
+        for (int width = 1; width <= 40; ++width) {
+            Bitmap source = noisy(width, 5, quint32(width));
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const quint32 pick = random.bounded(6u);
+                    // The key (also without its opaque byte), and one step beside it.
+                    if (pick == 0)
+                        source.image().setPixel(x, y, Magenta);
+                    else if (pick == 1)
+                        source.image().setPixel(x, y, Magenta & 0x00ffffffu);
+                    else if (pick == 2)
+                        source.image().setPixel(x, y, rgb(255, 1, 255));
+                }
+            const Bitmap scene = noisy(50, 9, quint32(100 + width));
+            Bitmap target(scene);
+            const int left = int(random.bounded(-3, 12));
+            target.canvas().transparentCopy(Rect{left, 2, left + width, 7}, source,
+                                            Rect{0, 0, width, 5}, Magenta);
+            for (int y = 0; y < 9; ++y)
+                for (int x = 0; x < 50; ++x) {
+                    QRgb expected = scene.image().pixel(x, y);
+                    if (x >= left && x < left + width && y >= 2 && y < 7) {
+                        const QRgb s = source.image().pixel(x - left, y - 2);
+                        if ((s & 0x00ffffffu) != (Magenta & 0x00ffffffu))
+                            expected = s;
+                    }
+                    if (target.image().pixel(x, y) != expected)
+                        QFAIL(qPrintable(
+                            QStringLiteral("width %1, pixel (%2, %3)").arg(width).arg(x).arg(y)));
+                }
+        }
+        limitPixelBlocks(64);
+    }
+
     void transparentCopyClips_data()
     {
         QTest::addColumn<Rect>("dest");

@@ -1,5 +1,6 @@
 #include "platform/exceptions.h"
 #include "platform/numbers.h"
+#include <QRandomGenerator>
 #include <QTest>
 #include <limits>
 #include <cmath>
@@ -26,6 +27,7 @@ private slots:
     void real48Bytes_data();
     void real48Bytes();
     void real48RoundTrip();
+    void real48RoundingOfManyValues();
     void real48Overflow_data();
     void real48Overflow();
 
@@ -232,6 +234,70 @@ void TestNumbers::real48RoundTrip()
         QCOMPARE(Real48(stored.value()).value(), stored.value());
         QCOMPARE(Real48(::textToFloat(::generalText(stored))).value(), stored.value());
     }
+}
+
+// The stored value by its definition: the significand scaled to 40 bits, rounded with ties
+// away from zero, and zero below the smallest exponent. Overflows are left to real48Overflow.
+static Extended definedReal48(Extended value, bool &overflows)
+{
+    overflows = false;
+    if (value == 0.0L)
+        return 0.0L;
+    int exponent = 0;
+    const Extended fraction = std::frexp(value, &exponent);
+    Extended significand = std::round(std::ldexp(fraction, 40));
+    if (std::fabs(significand) == std::ldexp(1.0L, 40)) {
+        significand /= 2;
+        ++exponent;
+    }
+    if (exponent - 1 + 129 < 1)
+        return 0.0L;
+    overflows = exponent - 1 + 129 > 255;
+    return std::ldexp(significand, exponent - 40);
+}
+
+void TestNumbers::real48RoundingOfManyValues()
+{
+    QRandomGenerator random(48);
+    int checked = 0;
+    for (int i = 0; i < 400000; ++i) {
+        // Significands with every kind of tail: random, exactly a tie, just below and above
+        // one, and all ones (which carries into the next power of two).
+        std::uint64_t bits = random.generate64() | (std::uint64_t{1} << 63);
+        switch (i % 6) {
+        case 1:
+            bits = (bits & ~std::uint64_t{0xffffff}) | 0x800000;
+            break;
+        case 2:
+            bits = (bits & ~std::uint64_t{0xffffff}) | 0x7fffff;
+            break;
+        case 3:
+            bits = (bits & ~std::uint64_t{0xffffff}) | 0x800001;
+            break;
+        case 4:
+            bits |= ~std::uint64_t{0} << (i % 24);
+            break;
+        default:
+            break;
+        }
+        // Exponents over the whole range of the format and a little beyond it.
+        const int exponent = int(random.bounded(-140, 140));
+        Extended value = std::ldexp(static_cast<Extended>(bits), exponent - 63);
+        if (random.bounded(2))
+            value = -value;
+        bool overflows = false;
+        const Extended expected = definedReal48(value, overflows);
+        if (overflows)
+            continue;
+        const Extended stored = Real48(value).value();
+        if (stored != expected || std::signbit(stored) != std::signbit(expected))
+            QFAIL(qPrintable(QStringLiteral("%1 stored as %2, not %3")
+                                 .arg(double(value), 0, 'g', 21)
+                                 .arg(double(stored), 0, 'g', 21)
+                                 .arg(double(expected), 0, 'g', 21)));
+        ++checked;
+    }
+    QVERIFY(checked > 300000);
 }
 
 void TestNumbers::real48Overflow_data()

@@ -5,6 +5,7 @@
 #include "renderfixtures.h"
 #include "model/planetplace.h"
 #include "render/scene.h"
+#include "render/scenecomposer.h"
 #include "sim/frametick.h"
 
 #include "model/systemops.h"
@@ -235,6 +236,39 @@ private slots:
         countAllocations = false;
         QCOMPARE(allocations, 0);
         QCOMPARE(state.SunFrame, 5);
+    }
+
+    // The window's frame: the advance, then only the changed places composed.
+    void composingTheChangesAllocatesNothing()
+    {
+        Random::setSeed(2);
+        SceneBitmaps scene = sceneBitmaps();
+        SystemState state;
+        scene.Types = fixtures::typePictures();
+        while (AppendNewPlanet(state))
+            ;
+        state.Paused = false;
+        SceneComposer composer;
+        AdvanceFrame(state);
+        composer.composeChanges(scene, state);
+        QVERIFY(composer.wasWhole());
+
+        if (!ORBIVEX_COUNTS_ALLOCATIONS)
+            QSKIP("allocations are not counted under AddressSanitizer");
+        allocations = 0;
+        int partial = 0;
+        countAllocations = true;
+        for (int i = 0; i < 40; ++i) {
+            AdvanceFrame(state);
+            composer.composeChanges(scene, state);
+            partial += composer.wasWhole() ? 0 : 1;
+        }
+        countAllocations = false;
+        QCOMPARE(allocations, 0);
+        QCOMPARE(partial, 40);
+        SceneBitmaps expected = scene;
+        composeScene(expected, state);
+        QCOMPARE(scene.SceneBuffer.image(), expected.SceneBuffer.image());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/widgets/timer.h"
 #include "platform/widgets/userdialogs.h"
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace
@@ -79,7 +80,7 @@ std::optional<QString> Application::attempt(const std::function<void()> &handler
     } catch (const std::exception &e) {
         return errorText(QString::fromUtf8(e.what()));
     } catch (...) {
-        return errorText(QStringLiteral("Unknown error"));
+        return errorText(QCoreApplication::translate("Dialogs", "Unknown error"));
     }
 }
 

@@ -57,7 +57,9 @@ QString ButtonTable::toolTipOf(const PictureButton &row)
 void ButtonTable::refreshNames()
 {
     for (auto &e : m_entries) {
-        const QString locked = e->row.accessibleName + QStringLiteral(" (locked)");
+        const QString &locked = e->row.lockedName;
+        if (locked.isEmpty())
+            continue;
         const QString current = e->control->accessibleName();
         if (!reacts(*e) && current != locked)
             e->control->setAccessibleName(locked);

@@ -32,6 +32,9 @@ struct PictureButton {
     // Whether the button reacts now; always, when empty. A press that does not react shows
     // nothing and changes nothing.
     std::function<bool()> reacts;
+    // What a screen reader calls it while it does not react ("Mass up (locked)"); without
+    // one, its name stays.
+    QString lockedName;
     // A hold-to-change button: set from the press to the release; a timer steps the value.
     bool *held = nullptr;
     // What the button does: on the click of a button that acts on click, on the release of
@@ -74,9 +77,9 @@ public:
     // Buttons whose layout picture is missing show the row's picture of that kind instead.
     void showWhereBlank(Picture picture);
 
-    // Says "(locked)" after the accessible name of every button that does not react now, so
-    // a screen reader hears what the locked pictures show. Call it when what the buttons
-    // react to changes.
+    // Gives every button that does not react now its locked name ("Mass up (locked)"), so a
+    // screen reader hears what the locked pictures show, and the others their own names. Call
+    // it when what the buttons react to changes.
     void refreshNames();
 
     // The tooltip of a row: its text (or accessible name) with its keys in brackets.

@@ -1,10 +1,11 @@
 #include "platform/widgets/okbutton.h"
 #include "platform/widgets/application.h"
+#include <QCoreApplication>
 #include <QStyle>
 
 OkButton::OkButton(QWidget *parent) : QPushButton(parent)
 {
-    setText(QStringLiteral("OK"));
+    setText(QCoreApplication::translate("Dialogs", "OK"));
     connect(this, &QPushButton::clicked, this, [this] {
         Application::guard([this] {
             if (onClick)

@@ -1,8 +1,9 @@
 #include "platform/widgets/paintbox.h"
 #include "platform/bitmap.h"
+#include "platform/dirtyregion.h"
 #include "platform/widgets/application.h"
-#include "platform/imagecopy.h"
 #include "platform/widgets/form.h"
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -10,16 +11,44 @@ PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {}
 
 void PaintBox::present(const Bitmap &bitmap)
 {
-    copyImage(m_image, bitmap.image());
+    if (&bitmap == m_bitmap && !bitmap.isEmpty() && bitmap.image().cacheKey() == m_shownKey)
+        return; // shown as it is
+    presentWhole(bitmap);
+}
+
+void PaintBox::present(const Bitmap &bitmap, const DirtyRegion &changed, qint64 since)
+{
+    if (&bitmap != m_bitmap || bitmap.isEmpty() || since != m_shownKey || changed.isWhole()) {
+        presentWhole(bitmap);
+        return;
+    }
+    m_shownKey = bitmap.image().cacheKey();
+    if (m_painting || changed.isEmpty())
+        return;
+    // Stretched, a picture pixel reaches over its neighbours' screen pixels: the whole box
+    // is drawn again.
+    if (Form::scaleOf(this) != 1.0) {
+        update();
+        return;
+    }
+    for (const Rect &r : changed)
+        update(QRect(r.left, r.top, r.width(), r.height()));
+}
+
+void PaintBox::presentWhole(const Bitmap &bitmap)
+{
+    m_bitmap = &bitmap;
+    m_shownKey = bitmap.image().cacheKey();
     // A picture that covers the whole box hides what lies under it, so a repaint of the box
     // need not draw the window's background there first.
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 m_image.width() >= width() && m_image.height() >= height());
+    const bool opaque = bitmap.width() >= width() && bitmap.height() >= height();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     if (!m_painting)
         update();
 }
 
-void PaintBox::paintEvent(QPaintEvent *)
+void PaintBox::paintEvent(QPaintEvent *event)
 {
     m_painting = true;
     const auto failure = Application::attempt([this] {
@@ -31,12 +60,19 @@ void PaintBox::paintEvent(QPaintEvent *)
     // and a paint that keeps failing the same way is reported only once.
     if (m_failures.isNew(failure))
         QTimer::singleShot(0, this, [text = *failure] { Application::showError(text); });
-    if (m_image.isNull())
+    if (!m_bitmap || m_bitmap->isEmpty() || m_bitmap->image().cacheKey() != m_shownKey)
         return;
+    const QImage &picture = m_bitmap->image();
     QPainter painter(this);
     const double scale = Form::scaleOf(this);
-    if (scale == 1.0)
-        painter.drawImage(0, 0, m_image);
-    else
-        m_scaled.draw(painter, rect(), m_image, scale);
+    if (scale != 1.0) {
+        m_scaled.draw(painter, rect(), picture, scale);
+        return;
+    }
+    // Only the parts asked for are drawn: a frame repaints the few places that changed.
+    for (const QRect &r : event->region()) {
+        const QRect source = r & picture.rect();
+        if (!source.isEmpty())
+            painter.drawImage(source.topLeft(), picture, source);
+    }
 }

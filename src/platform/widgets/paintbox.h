@@ -8,22 +8,32 @@
 #include <optional>
 
 class Bitmap;
+class DirtyRegion;
 
-// A drawing area of fixed size. The program draws off screen and hands the finished
-// picture to present(), which copies it into the box's own image (allocated once, reused
-// while the size stays) and schedules a repaint; the paint event draws that image at (0, 0),
-// or stretched over the box when its form is drawn at a scale (ScaledPicture).
-// onPaint runs (guarded) at the start of every paint event, before the image is drawn;
-// present() called from it takes effect in the same paint.
+// A drawing area of fixed size. The program draws off screen in a bitmap and presents it:
+// the box then draws that bitmap at (0, 0) in its paint events, reading its pixels when it
+// paints, so nothing is copied; when its form is drawn at a scale the bitmap is stretched
+// over the box (ScaledPicture). The bitmap must outlive the box or be followed by another.
+//
+// The box remembers the bitmap's cache key as it was presented. Presenting it unchanged
+// repaints nothing; presenting it with the region that changed since the key the box
+// shows repaints that region alone. A paint that finds the bitmap changed since it was
+// presented draws nothing, so the screen keeps what it showed until the next present.
+// onPaint runs (guarded) at the start of every paint event; present() called from it takes
+// effect in the same paint.
 class PaintBox : public QWidget
 {
     Q_OBJECT
 public:
     explicit PaintBox(QWidget *parent = nullptr);
 
-    // Cheap enough for every frame: no allocation when the size agrees with the last one.
+    // Shows the bitmap, repainting the whole box unless it is shown as it is already.
     void present(const Bitmap &bitmap);
-    const QImage &image() const { return m_image; }
+    // Shows the bitmap, known to differ from its state at cache key `since` only inside
+    // `changed` (in the picture's coordinates). When the box shows the bitmap as it was at
+    // `since`, only that region is repainted (at a scale, the whole box); otherwise the whole
+    // box is.
+    void present(const Bitmap &bitmap, const DirtyRegion &changed, qint64 since);
 
     std::function<void()> onPaint;
 
@@ -31,7 +41,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_image;
+    void presentWhole(const Bitmap &bitmap);
+
+    const Bitmap *m_bitmap = nullptr;
+    qint64 m_shownKey = 0; // the bitmap's cache key when it was presented
     ScaledPicture m_scaled;
     bool m_painting = false;
     RepeatedFailure m_failures;

@@ -1,6 +1,7 @@
 #include "platform/widgets/qtdialogs.h"
 #include "platform/widgets/application.h"
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -41,7 +42,8 @@ std::optional<QString> runFileDialog(const FileDialogOptions &options, QFileDial
             return path;
         QMessageBox::warning(&dialog, Application::title(),
                              QDir::toNativeSeparators(folder) +
-                                 QStringLiteral("\nThe folder does not exist. Check the name."));
+                                 QCoreApplication::translate(
+                                     "Dialogs", "\nThe folder does not exist. Check the name."));
     }
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/widgets/userdialogs.h"
 #include "platform/widgets/qtdialogs.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -39,7 +40,8 @@ std::optional<QString> UserDialogs::saveFileName(const FileDialogOptions &option
 
 QString UserDialogs::replaceQuestion(const QString &path)
 {
-    return QStringLiteral("\"%1\" already exists.\nDo you want to replace it?")
+    return QCoreApplication::translate("Dialogs",
+                                       "\"%1\" already exists.\nDo you want to replace it?")
         .arg(QFileInfo(path).fileName());
 }
 

@@ -14,7 +14,7 @@ namespace
 struct Button {
     const char *role;
     QRect place;
-    const char *accessibleName;
+    const char *accessibleName; // translated where it is shown
     const char *layout;  // the picture stored with the window
     const char *picture; // Images/B-<picture>-1.bmp released, -2 pressed
     const char *toolTip;
@@ -24,17 +24,27 @@ struct Button {
     Qt::Key other;
 };
 constexpr std::array<Button, 5> Buttons = {{
-    {New, {44, 63, 135, 25}, "New system", "diskoptions-new.png", "New",
-     "A new, empty system (asks first)", Qt::Key_N, QKeySequence::New, Qt::Key_unknown},
-    {Save, {44, 97, 135, 25}, "Save system", "diskoptions-save.png", "Save",
-     "Save the system to a file", Qt::Key_S, QKeySequence::Save, Qt::Key_unknown},
-    {Load, {44, 132, 135, 25}, "Load system", "diskoptions-load.png", "Load",
-     "Load a system from a file", Qt::Key_L, QKeySequence::Open, Qt::Key_unknown},
-    {Help, {44, 168, 135, 25}, "Help", "diskoptions-help.png", "Help",
-     "Help, notes on the program and the solar system's planets",
+    {New, {44, 63, 135, 25}, QT_TRANSLATE_NOOP("DiskOptionsWindow", "New system"),
+     "diskoptions-new.png", "New",
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "A new, empty system (asks first)"), Qt::Key_N,
+     QKeySequence::New, Qt::Key_unknown},
+    {Save, {44, 97, 135, 25}, QT_TRANSLATE_NOOP("DiskOptionsWindow", "Save system"),
+     "diskoptions-save.png", "Save",
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Save the system to a file"), Qt::Key_S,
+     QKeySequence::Save, Qt::Key_unknown},
+    {Load, {44, 132, 135, 25}, QT_TRANSLATE_NOOP("DiskOptionsWindow", "Load system"),
+     "diskoptions-load.png", "Load",
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Load a system from a file"), Qt::Key_L,
+     QKeySequence::Open, Qt::Key_unknown},
+    {Help, {44, 168, 135, 25}, QT_TRANSLATE_NOOP("DiskOptionsWindow", "Help"),
+     "diskoptions-help.png", "Help",
+     QT_TRANSLATE_NOOP("DiskOptionsWindow",
+                       "Help, notes on the program and the solar system's planets"),
      Qt::Key_H, QKeySequence::HelpContents, Qt::Key_unknown},
-    {Back, {91, 244, 45, 45}, "Back", "diskoptions-back.png", "Back",
-     "Back to the main window", Qt::Key_B, QKeySequence::UnknownKey, Qt::Key_Escape},
+    {Back, {91, 244, 45, 45}, QT_TRANSLATE_NOOP("DiskOptionsWindow", "Back"),
+     "diskoptions-back.png", "Back",
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Back to the main window"), Qt::Key_B,
+     QKeySequence::UnknownKey, Qt::Key_Escape},
 }};
 
 } // namespace
@@ -42,7 +52,7 @@ constexpr std::array<Button, 5> Buttons = {{
 DiskOptionsWindow::DiskOptionsWindow(PlanetSystem &system)
     : m_system(system), m_buttons(*this, ButtonTable::ActsOn::Release)
 {
-    setCaption(QStringLiteral("Disk options"));
+    setCaption(tr("Disk options"));
     setClientSize(219, 291);
     setFrameStyle(FrameStyle::Dialog);
     centreOnScreen();
@@ -51,7 +61,7 @@ DiskOptionsWindow::DiskOptionsWindow(PlanetSystem &system)
     m_background = place(new ImageButton, 0, 0, 219, 291);
     m_background->setObjectName(QStringLiteral("background"));
     m_background->setPicture(readPicture(QStringLiteral(":/pictures/diskoptions-background.png"), "PNG"));
-    m_background->setAccessibleName(QStringLiteral("Disk options"));
+    m_background->setAccessibleName(tr("Disk options"));
     m_background->setFill(true);
 
     const std::array<std::function<void()>, 5> actions = {
@@ -61,12 +71,12 @@ DiskOptionsWindow::DiskOptionsWindow(PlanetSystem &system)
         PictureButton row;
         row.role = Buttons[i].role;
         row.geometry = Buttons[i].place;
-        row.accessibleName = QString::fromLatin1(Buttons[i].accessibleName);
+        row.accessibleName = tr(Buttons[i].accessibleName);
         row.layoutPicture = QStringLiteral(":/pictures/") + QString::fromLatin1(Buttons[i].layout);
         row.rest = &m_pictures[i].rest;
         row.pressed = &m_pictures[i].pressed;
         row.action = actions[i];
-        row.toolTip = QString::fromLatin1(Buttons[i].toolTip);
+        row.toolTip = tr(Buttons[i].toolTip);
         row.shortcuts += QKeySequence(Buttons[i].letter);
         if (Buttons[i].standard != QKeySequence::UnknownKey)
             row.shortcuts += QKeySequence(Buttons[i].standard);
@@ -99,7 +109,7 @@ FileDialogOptions DiskOptionsWindow::saveDialogOptions() const
 {
     FileDialogOptions options;
     options.defaultExtension = QStringLiteral("orv");
-    options.filter = QStringLiteral("Планетарные системы (Orbivex - 2)|*.orv");
+    options.filter = tr("Планетарные системы (Orbivex - 2)|*.orv");
     options.initialDir = SavedFolder(m_system.startDir());
     options.hideReadOnly = true;
     options.pathMustExist = true;
@@ -110,7 +120,7 @@ FileDialogOptions DiskOptionsWindow::openDialogOptions() const
 {
     FileDialogOptions options;
     options.defaultExtension = QStringLiteral("orv");
-    options.filter = QStringLiteral("Планетарные системы (Orbivex-2)|*.orv");
+    options.filter = tr("Планетарные системы (Orbivex-2)|*.orv");
     options.initialDir = SavedFolder(m_system.startDir());
     options.hideReadOnly = true;
     options.pathMustExist = false;
@@ -119,8 +129,7 @@ FileDialogOptions DiskOptionsWindow::openDialogOptions() const
 
 void DiskOptionsWindow::newSystem()
 {
-    if (UserDialogs::instance().confirm(
-            QStringLiteral("Do you really want to create new planet system?"))) {
+    if (UserDialogs::instance().confirm(tr("Do you really want to create new planet system?"))) {
         m_system.restart();
         close();
     }

@@ -1,12 +1,29 @@
 #include "ui/help/helptexts.h"
-#include "ui/help/textwrap.h"
 #include "model/solarsystem.h"
+#include "ui/help/textwrap.h"
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace HelpTexts
 {
 namespace
 {
+
+// The names of the reference's bodies, translated only where the window shows them: the
+// model and the system files keep them as they are.
+[[maybe_unused]] constexpr const char *BodyNames[] = {
+    QT_TRANSLATE_NOOP("HelpWindow", "Солнце"), QT_TRANSLATE_NOOP("HelpWindow", "Меркурий"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Венера"), QT_TRANSLATE_NOOP("HelpWindow", "Земля"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Марс"),   QT_TRANSLATE_NOOP("HelpWindow", "Юпитер"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Сатурн"), QT_TRANSLATE_NOOP("HelpWindow", "Уран"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Нептун"), QT_TRANSLATE_NOOP("HelpWindow", "Плутон")};
+
+// "МЕРКУРИЙ:", a body's heading in the reference.
+QString bodyHeading(const QString &name)
+{
+    return QCoreApplication::translate("HelpWindow", name.toUtf8().constData()).toUpper() +
+           QLatin1Char(':');
+}
 
 QStringList wrapped(const QStringList &paragraphs, const QFontMetrics &metrics, int width)
 {
@@ -23,23 +40,26 @@ QStringList wrapped(const QStringList &paragraphs, const QFontMetrics &metrics, 
 // One body's lines: its heading, then "property -- value unit" lines.
 QStringList planetBlock(const ReferenceBody &body)
 {
-    const QString yearWord =
-        body.year == QLatin1String("1") ? QStringLiteral("год") : QStringLiteral("года");
-    return {body.name.toUpper() + QLatin1Char(':'),
-            QStringLiteral("Орбита -- %1*10E6 км").arg(body.orbit),
-            QStringLiteral("Год -- %1 %2").arg(body.year, yearWord),
-            QStringLiteral("Радиус -- %1 км").arg(body.radius),
-            QStringLiteral("Масса -- %1*10E24 кг").arg(body.mass),
-            QStringLiteral("Скорость -- %1 км/с").arg(body.speed),
-            QStringLiteral("Тип -- Планета")};
+    const QString yearWord = body.year == QLatin1String("1")
+                                 ? QCoreApplication::translate("HelpWindow", "год")
+                                 : QCoreApplication::translate("HelpWindow", "года");
+    return {bodyHeading(body.name),
+            QCoreApplication::translate("HelpWindow", "Орбита -- %1*10E6 км").arg(body.orbit),
+            QCoreApplication::translate("HelpWindow", "Год -- %1 %2").arg(body.year, yearWord),
+            QCoreApplication::translate("HelpWindow", "Радиус -- %1 км").arg(body.radius),
+            QCoreApplication::translate("HelpWindow", "Масса -- %1*10E24 кг").arg(body.mass),
+            QCoreApplication::translate("HelpWindow", "Скорость -- %1 км/с").arg(body.speed),
+            QCoreApplication::translate("HelpWindow", "Тип -- Планета")};
 }
 
 QStringList sunBlock()
 {
-    return {SolarReference::SunName.toUpper() + QLatin1Char(':'),
-            QStringLiteral("Радиус -- %1 км").arg(SolarReference::SunRadius),
-            QStringLiteral("Масса -- %1*10E30 кг").arg(SolarReference::SunMass),
-            QStringLiteral("Тип -- Звезда")};
+    return {
+        bodyHeading(SolarReference::SunName),
+        QCoreApplication::translate("HelpWindow", "Радиус -- %1 км").arg(SolarReference::SunRadius),
+        QCoreApplication::translate("HelpWindow", "Масса -- %1*10E30 кг")
+            .arg(SolarReference::SunMass),
+        QCoreApplication::translate("HelpWindow", "Тип -- Звезда")};
 }
 
 qsizetype widestLine(const QStringList &lines)
@@ -75,48 +95,55 @@ QStringList sideBySide(const QStringList &left, const QStringList &right, qsizet
 
 QString aboutCaption()
 {
-    return QStringLiteral("Об авторе:");
+    return QCoreApplication::translate("HelpWindow", "Об авторе:");
 }
 
 QString helpCaption()
 {
-    return QStringLiteral("Помощь:");
+    return QCoreApplication::translate("HelpWindow", "Помощь:");
 }
 
 QString referenceCaption()
 {
-    return QStringLiteral("Свойства планет сол. системы:");
+    return QCoreApplication::translate("HelpWindow", "Свойства планет сол. системы:");
 }
 
 QStringList aboutLines(const QFontMetrics &metrics, int width)
 {
     return wrapped(
-        {QStringLiteral("«Orbivex - 2» заново создана на языке C++ с библиотекой Qt по образцу "
-                        "программы для моделирования планетных систем."),
+        {QCoreApplication::translate(
+             "HelpWindow", "«Orbivex - 2» — программа для моделирования планетных систем, "
+                           "написанная на языке C++ с библиотекой Qt."),
          QString(),
-         QStringLiteral("Все её картинки и видеоролики нарисованы не вручную: их рисует "
-                        "собственная программа-генератор, которая собирается вместе с ней."),
-         QString(), QStringLiteral("Следите за новыми программами нашей команды!")},
+         QCoreApplication::translate(
+             "HelpWindow", "Все её картинки и видеоролики нарисованы не вручную: их рисует "
+                           "собственная программа-генератор, которая собирается вместе с ней."),
+         QString(),
+         QCoreApplication::translate("HelpWindow", "Следите за новыми программами нашей команды!")},
         metrics, width);
 }
 
 QStringList helpLines(const QFontMetrics &metrics, int width)
 {
     QStringList lines = wrapped(
-        {QStringLiteral("Эта программа позволяет построить модель планетной системы и наблюдать "
-                        "за движением её планет в ускоренном времени. На первый взгляд она "
-                        "кажется сложной, но на самом деле это не так.")},
+        {QCoreApplication::translate(
+            "HelpWindow", "Эта программа позволяет построить модель планетной системы и наблюдать "
+                          "за движением её планет в ускоренном времени. На первый взгляд она "
+                          "кажется сложной, но на самом деле это не так.")},
         metrics, width);
 
-    lines << TextWrap::centredLine(QStringLiteral("ГЛАВНОЕ ОКНО."), metrics, width);
+    lines << TextWrap::centredLine(QCoreApplication::translate("HelpWindow", "ГЛАВНОЕ ОКНО."),
+                                   metrics, width);
     lines << wrapped(
-        {QStringLiteral(
+        {QCoreApplication::translate(
+             "HelpWindow",
              "Существующие планеты делаются активными, то есть доступными для изменений, "
              "кнопками группы «Properties» панели «Name». Чтобы дать активной планете новое "
              "имя, щёлкните по её старому имени и наберите новое. Чтобы создать новую "
              "планету, выберите последнюю созданную планету и нажмите кнопку выбора "
              "следующей планеты ещё раз."),
-         QStringLiteral(
+         QCoreApplication::translate(
+             "HelpWindow",
              "Свойства планеты определяют её место, вид и движение. В группе «Properties» "
              "можно изменять «Mass» (массу, в кг), «Speed» (скорость, в км/с), «Radius» "
              "(радиус, в км) и «Planet type» (тип планеты, от которого зависит её вид), но "
@@ -124,33 +151,39 @@ QStringList helpLines(const QFontMetrics &metrics, int width)
              "обращения, в земных годах). Чтобы изменить свойство, нажмите кнопку его "
              "изменения и держите её, пока значение не станет нужным. Свойства меняются, "
              "пока модель стоит на паузе."),
-         QStringLiteral(
+         QCoreApplication::translate(
+             "HelpWindow",
              "Группа «Time» показывает время, разбитое на разряды: «Миллиарды», "
              "«Миллионы», «Тысячи», «Годы» и «Тысячные». Группа «Options» открывает окна "
              "«Proportions» и «Disk options», включает и выключает паузу и завершает работу "
              "программы.")},
         metrics, width);
 
-    lines << TextWrap::centredLine(QStringLiteral("ОКНО ПРОПОРЦИЙ."), metrics, width);
+    lines << TextWrap::centredLine(QCoreApplication::translate("HelpWindow", "ОКНО ПРОПОРЦИЙ."),
+                                   metrics, width);
     lines << wrapped(
-        {QStringLiteral("Здесь меняются пропорции модели: группа «Time» задаёт скорость, с "
-                        "которой идёт время, группа «Orbits» - размер видимой части "
-                        "пространства, группа «Radiuses» - масштаб, в котором нарисованы все "
-                        "планеты, кроме солнца, группа «Angle» - угол поворота активной "
-                        "планеты.")},
+        {QCoreApplication::translate(
+            "HelpWindow", "Здесь меняются пропорции модели: группа «Time» задаёт скорость, с "
+                          "которой идёт время, группа «Orbits» - размер видимой части "
+                          "пространства, группа «Radiuses» - масштаб, в котором нарисованы все "
+                          "планеты, кроме солнца, группа «Angle» - угол поворота активной "
+                          "планеты.")},
         metrics, width);
 
-    lines << TextWrap::centredLine(QStringLiteral("ОКНО ОПЦИЙ."), metrics, width);
+    lines << TextWrap::centredLine(QCoreApplication::translate("HelpWindow", "ОКНО ОПЦИЙ."),
+                                   metrics, width);
     lines << wrapped(
-        {QStringLiteral("Здесь можно создать новую систему, сохранить систему в файл, загрузить "
-                        "её из файла или открыть это окно помощи.")},
+        {QCoreApplication::translate(
+            "HelpWindow", "Здесь можно создать новую систему, сохранить систему в файл, загрузить "
+                          "её из файла или открыть это окно помощи.")},
         metrics, width);
 
     lines << QString();
     lines << wrapped(
-        {QStringLiteral("Вы можете, например, смоделировать нашу Солнечную систему и посмотреть, "
-                        "как она работает. Для этого ниже приведены свойства всех её планет, а "
-                        "готовая модель лежит в папке «Saved» в файле «Solar system.orv».")},
+        {QCoreApplication::translate(
+            "HelpWindow", "Вы можете, например, смоделировать нашу Солнечную систему и посмотреть, "
+                          "как она работает. Для этого ниже приведены свойства всех её планет, а "
+                          "готовая модель лежит в папке «Saved» в файле «Solar system.orv».")},
         metrics, width);
     return lines;
 }
@@ -179,9 +212,11 @@ QStringList referenceLines(const QFontMetrics &metrics, int width)
         lines << centredBlock(blocks[i], columns);
     }
     lines << QString();
-    lines << wrapped({QStringLiteral("2000.345 года (5 мая 2000) - дата парада планет."),
-                      QStringLiteral("Эта дата нужна, чтобы вычислять положение планет во "
-                                     "времени относительно неё.")},
+    lines << wrapped({QCoreApplication::translate(
+                          "HelpWindow", "2000.345 года (5 мая 2000) - дата парада планет."),
+                      QCoreApplication::translate(
+                          "HelpWindow", "Эта дата нужна, чтобы вычислять положение планет во "
+                                        "времени относительно неё.")},
                      metrics, width);
     return lines;
 }

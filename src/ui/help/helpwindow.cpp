@@ -1,16 +1,21 @@
 #include "ui/help/helpwindow.h"
-#include "ui/help/helptexts.h"
 #include "platform/bitmap.h"
 #include "platform/fontfiles.h"
+#include "platform/language.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/okbutton.h"
+#include "ui/help/helptexts.h"
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QtMath>
+#include <algorithm>
 
 namespace
 {
@@ -55,11 +60,20 @@ Memo *readOnlyMemo(const QString &accessibleName)
     return memo;
 }
 
+// A language's name in its own words, as the choice lists it.
+QString languageName(const QString &code)
+{
+    static const QHash<QString, QString> names{{QStringLiteral("en"), QStringLiteral("English")},
+                                               {QStringLiteral("ru"), QStringLiteral("Русский")}};
+    const QString name = names.value(code, QLocale(code).nativeLanguageName());
+    return name.isEmpty() ? code : name;
+}
+
 } // namespace
 
 HelpWindow::HelpWindow()
 {
-    setCaption(QStringLiteral("Окно помоши/об авторе."));
+    setCaption(tr("Окно помоши/об авторе."));
     setClientSize(302, 436);
     setFrameStyle(FrameStyle::Dialog);
     centreOnScreen();
@@ -70,22 +84,23 @@ HelpWindow::HelpWindow()
         return control;
     };
     m_aboutCaption = place(captionLabel(HelpTexts::aboutCaption(), {91, 19}), 4, 2, 91, 19);
-    m_about = place(readOnlyMemo(QStringLiteral("About the program")), 2, 21, 165, 110);
+    m_about = place(readOnlyMemo(tr("About the program")), 2, 21, 165, 110);
     m_portrait = place(new QLabel, 174, 16, 119, 121);
     m_portrait->setScaledContents(true);
     m_portrait->setPixmap(
         QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/portrait.png"), "PNG")));
-    m_portrait->setAccessibleName(QStringLiteral("Portrait"));
+    m_portrait->setAccessibleName(tr("Portrait"));
     m_helpCaption = place(captionLabel(HelpTexts::helpCaption(), {78, 19}), 4, 130, 78, 19);
-    m_help = place(readOnlyMemo(QStringLiteral("Help")), 2, 150, 298, 124);
-    m_referenceCaption = place(captionLabel(HelpTexts::referenceCaption(), {270, 19}), 5, 272, 270, 19);
-    m_reference = place(readOnlyMemo(QStringLiteral("Properties of the solar system's planets")),
-                        2, 293, 298, 111);
+    m_help = place(readOnlyMemo(tr("Help")), 2, 150, 298, 124);
+    m_referenceCaption =
+        place(captionLabel(HelpTexts::referenceCaption(), {270, 19}), 5, 272, 270, 19);
+    m_reference =
+        place(readOnlyMemo(tr("Properties of the solar system's planets")), 2, 293, 298, 111);
     m_reference->setFont(referenceFont());
     m_reference->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_ok = place(new OkButton, 88, 410, 137, 24);
     m_ok->onClick = [this] { setModalResult(OkResult); };
-    m_ok->setToolTip(QStringLiteral("Close the help (Esc)"));
+    m_ok->setToolTip(tr("Close the help (Esc)"));
     // Escape closes the window as OK does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { setModalResult(OkResult); });
@@ -98,6 +113,19 @@ HelpWindow::HelpWindow()
     named(m_reference, "reference");
     named(m_ok, "ok");
 
+    // The language is chosen for the next start: the windows are built in one language.
+    m_language = place(new QComboBox, 2, 412, 84, 20);
+    named(m_language, "language");
+    m_language->setAccessibleName(tr("Language"));
+    m_language->setToolTip(tr("The language of the program's texts from its next start"));
+    m_language->addItem(tr("System"), QString());
+    for (const QString &code : Language::available())
+        m_language->addItem(languageName(code), code);
+    m_language->addItem(tr("As written"), Language::SourceTexts);
+    m_language->setCurrentIndex(std::max(0, m_language->findData(Language::remembered())));
+    connect(m_language, &QComboBox::activated, this,
+            [this](int index) { Language::remember(m_language->itemData(index).toString()); });
+
     m_about->setLines(HelpTexts::aboutLines(m_about->fontMetrics(), textWidth(m_about)));
     m_help->setLines(HelpTexts::helpLines(m_help->fontMetrics(), textWidth(m_help)));
     m_reference->setLines(
@@ -106,6 +134,7 @@ HelpWindow::HelpWindow()
     setTabOrder(m_about, m_help);
     setTabOrder(m_help, m_reference);
     setTabOrder(m_reference, m_ok);
+    setTabOrder(m_ok, m_language);
 }
 
 HelpWindow::~HelpWindow() = default;

@@ -5,10 +5,12 @@
 class Label;
 class Memo;
 class OkButton;
+class QComboBox;
 class QLabel;
 
 // The help and about window (TForm5): a few lines about the program, the user guide and
-// reference data on the real solar system, all read-only, with an OK button that closes it.
+// reference data on the real solar system, all read-only, with an OK button that closes it,
+// and the choice of the language the program shows from its next start.
 class HelpWindow : public Form
 {
     Q_OBJECT
@@ -32,4 +34,5 @@ private:
     Label *m_referenceCaption = nullptr; // Label3
     Memo *m_reference = nullptr;         // Memo3
     OkButton *m_ok = nullptr;            // BitBtn1
+    QComboBox *m_language = nullptr;     // the remembered language choice
 };

@@ -14,7 +14,7 @@ void MainWindow::frameTick()
         SystemState &state = m_system.state();
         if (!AdvanceFrame(state))
             return;
-        m_system.compose();
+        m_system.composeFrame();
         showClock();
         emit m_system.frameAdvanced();
         present();
@@ -43,5 +43,6 @@ void MainWindow::showClock()
 {
     const auto fields = ClockFieldsFor(m_system.state().SimYears);
     for (std::size_t i = 0; i < fields.size(); ++i)
-        showText(m_clock[i], fields[i]);
+        if (m_clock[i]->text() != fields[i]) // most ticks change the thousandths alone
+            showText(m_clock[i], fields[i]);
 }

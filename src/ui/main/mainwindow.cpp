@@ -17,9 +17,11 @@
 #include "render/scene.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QShortcut>
 #include <QTimer>
+#include <cstring>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSettings>
@@ -69,15 +71,21 @@ bool isNameCharacter(QChar c)
 
 MainWindow::MainWindow() : m_buttons(*this, ButtonTable::ActsOn::Click)
 {
-    setCaption(QStringLiteral("Orbivex - 2."));
+    setCaption(tr("Orbivex - 2."));
     setFrameStyle(FrameStyle::Sizeable);
     setColor(Green);
     setClientSize(800, 581);
     moveTo(-4, -4);
     buildLayout();
 
-    connect(&m_system, &PlanetSystem::sceneChanged, this,
-            [this] { m_sceneBox->present(m_system.scene().SceneBuffer); });
+    connect(&m_system, &PlanetSystem::sceneChanged, this, [this] {
+        const SceneBitmaps &scene = m_system.scene();
+        const SceneComposer &frame = m_system.composer();
+        if (frame.isLatest(scene))
+            m_sceneBox->present(scene.SceneBuffer, frame.changed(), frame.changedSince());
+        else
+            m_sceneBox->present(scene.SceneBuffer);
+    });
     connect(&m_system, &PlanetSystem::pausedChanged, this, &MainWindow::showPaused);
     connect(&m_system, &PlanetSystem::restarted, this, &MainWindow::showRestarted);
     connect(&m_system, &PlanetSystem::loaded, this, &MainWindow::showLoaded);
@@ -107,7 +115,7 @@ void MainWindow::buildLayout()
 {
     m_background = place(new ImageButton, 0, 0, 800, 581);
     m_background->setObjectName(QStringLiteral("background"));
-    m_background->setAccessibleName(QStringLiteral("Panel background"));
+    m_background->setAccessibleName(tr("Panel background"));
     m_background->setFill(true);
     m_background->setEnabled(false);
 
@@ -115,7 +123,7 @@ void MainWindow::buildLayout()
 
     m_sceneBox = place(new PaintBox, 39, 201, 720, 348);
     m_sceneBox->setObjectName(QStringLiteral("scene"));
-    m_sceneBox->setAccessibleName(QStringLiteral("Planet system"));
+    m_sceneBox->setAccessibleName(tr("Planet system"));
     m_sceneBox->onPaint = [this] {
         if (m_system.state().Paused)
             present();
@@ -130,21 +138,25 @@ void MainWindow::buildLayout()
         e->setFont(font);
         e->setTextMargins(0, 0, 0, 0);
         e->setContentsMargins(0, 0, 0, 0);
-        e->setAccessibleName(QString::fromLatin1(name));
+        e->setAccessibleName(QCoreApplication::translate("MainWindow", name));
         return e;
     };
-    m_name = field(180, 67, 62, 12, "name", "Name");
-    m_orbit = field(179, 99, 62, 12, "orbit", "Orbit, km");
-    m_year = field(179, 133, 62, 12, "year", "Year, Earth years");
-    m_mass = field(332, 68, 63, 12, "mass", "Mass, kg");
-    m_speed = field(332, 99, 63, 12, "speed", "Speed, km/s");
-    m_radius = field(332, 134, 63, 12, "radius", "Radius, km");
-    m_clock = {field(574, 58, 19, 15, "clockThousandMillions",
-                     "Clock, thousands of millions of years"),
-               field(574, 79, 19, 14, "clockMillions", "Clock, millions of years"),
-               field(574, 97, 19, 14, "clockThousands", "Clock, thousands of years"),
-               field(574, 115, 19, 14, "clockYears", "Clock, years"),
-               field(574, 134, 19, 14, "clockThousandths", "Clock, thousandths of a year")};
+    m_name = field(180, 67, 62, 12, "name", QT_TRANSLATE_NOOP("MainWindow", "Name"));
+    m_orbit = field(179, 99, 62, 12, "orbit", QT_TRANSLATE_NOOP("MainWindow", "Orbit, km"));
+    m_year = field(179, 133, 62, 12, "year", QT_TRANSLATE_NOOP("MainWindow", "Year, Earth years"));
+    m_mass = field(332, 68, 63, 12, "mass", QT_TRANSLATE_NOOP("MainWindow", "Mass, kg"));
+    m_speed = field(332, 99, 63, 12, "speed", QT_TRANSLATE_NOOP("MainWindow", "Speed, km/s"));
+    m_radius = field(332, 134, 63, 12, "radius", QT_TRANSLATE_NOOP("MainWindow", "Radius, km"));
+    m_clock = {
+        field(574, 58, 19, 15, "clockThousandMillions",
+              QT_TRANSLATE_NOOP("MainWindow", "Clock, thousands of millions of years")),
+        field(574, 79, 19, 14, "clockMillions",
+              QT_TRANSLATE_NOOP("MainWindow", "Clock, millions of years")),
+        field(574, 97, 19, 14, "clockThousands",
+              QT_TRANSLATE_NOOP("MainWindow", "Clock, thousands of years")),
+        field(574, 115, 19, 14, "clockYears", QT_TRANSLATE_NOOP("MainWindow", "Clock, years")),
+        field(574, 134, 19, 14, "clockThousandths",
+              QT_TRANSLATE_NOOP("MainWindow", "Clock, thousandths of a year"))};
     m_name->setCharacterFilter(isNameCharacter);
     m_name->onChange = [this] { rename(); };
     for (Edit *e : {m_orbit, m_year, m_mass, m_speed, m_radius})
@@ -157,7 +169,7 @@ void MainWindow::buildLayout()
     m_clip = place(new ClipPlayer, 40, 53, 102, 99);
     m_clip->setObjectName(QStringLiteral("activeBody"));
     m_clip->setBackground(Green);
-    m_clip->setAccessibleName(QStringLiteral("Active body"));
+    m_clip->setAccessibleName(tr("Active body"));
 
     m_frameTimer = new Timer(this);
     m_frameTimer->setObjectName(QStringLiteral("frameTimer"));
@@ -177,37 +189,37 @@ void MainWindow::buildLayout()
 void MainWindow::addKeysAndTips()
 {
     const SystemState &state = m_system.state();
-    m_name->setToolTip(QStringLiteral("Name of the active body: type to rename it"));
-    const QString forPlanets = QStringLiteral("The sun has no %1");
-    const auto planetValue = [this, forPlanets](const char *what,
-                                                std::function<QString(const TPlanet &)> words) {
-        return [this, what, words, forPlanets] {
+    m_name->setToolTip(tr("Name of the active body: type to rename it"));
+    // A planet's value in words, or what the sun has instead (a whole sentence each, so that
+    // every language can word it its own way).
+    const auto planetValue = [this](const QString &forTheSun,
+                                    std::function<QString(const TPlanet &)> words) {
+        return [this, forTheSun, words] {
             const TPlanet *planet = m_system.state().activePlanet();
-            return planet ? words(*planet) : forPlanets.arg(QLatin1String(what));
+            return planet ? words(*planet) : forTheSun;
         };
     };
-    m_orbit->toolTipText = planetValue("orbit", [](const TPlanet &p) {
-        return QStringLiteral("Orbit: ") + ValueWords::distance(p.Orbit) +
-               QStringLiteral(" from the sun");
+    m_orbit->toolTipText = planetValue(tr("The sun has no orbit"), [](const TPlanet &p) {
+        return tr("Orbit: %1 from the sun").arg(ValueWords::distance(p.Orbit));
     });
-    m_year->toolTipText = planetValue("year", [](const TPlanet &p) {
-        return QStringLiteral("Year: ") + ValueWords::years(p.Year.value());
+    m_year->toolTipText = planetValue(tr("The sun has no year"), [](const TPlanet &p) {
+        return tr("Year: %1").arg(ValueWords::years(p.Year.value()));
     });
-    m_speed->toolTipText = planetValue("speed", [](const TPlanet &p) {
-        return QStringLiteral("Speed: ") + ValueWords::speed(p.Speed);
+    m_speed->toolTipText = planetValue(tr("The sun has no speed"), [](const TPlanet &p) {
+        return tr("Speed: %1").arg(ValueWords::speed(p.Speed));
     });
     m_mass->toolTipText = [&state] {
         const TPlanet *planet = state.activePlanet();
-        return QStringLiteral("Mass: ") + ValueWords::mass(planet ? planet->Mass : state.Sun.Mass);
+        return tr("Mass: %1").arg(ValueWords::mass(planet ? planet->Mass : state.Sun.Mass));
     };
     m_radius->toolTipText = [&state] {
         const TPlanet *planet = state.activePlanet();
-        return QStringLiteral("Radius: ") +
-               ValueWords::distance(planet ? planet->Radius : state.Sun.Radius);
+        return tr("Radius: %1").arg(
+            ValueWords::distance(planet ? planet->Radius : state.Sun.Radius));
     };
     for (Edit *e : m_clock)
         e->toolTipText = [&state] {
-            return QStringLiteral("Time elapsed: ") + ValueWords::elapsed(state.SimYears);
+            return tr("Time elapsed: %1").arg(ValueWords::elapsed(state.SimYears));
         };
 
     // Tab goes through the panel as it reads: the type button, then row by row the fields and
@@ -263,6 +275,114 @@ void MainWindow::closeEvent(QCloseEvent *event)
     Form::closeEvent(event);
 }
 
+namespace
+{
+
+// What a screen reader calls a panel button while it does not react.
+QString lockedName(const char *role)
+{
+    static const struct {
+        const char *role;
+        const char *name;
+    } names[] = {{Type, QT_TRANSLATE_NOOP("MainWindow", "Planet type (locked)")},
+                 {Previous, QT_TRANSLATE_NOOP("MainWindow", "Previous body (locked)")},
+                 {Next, QT_TRANSLATE_NOOP("MainWindow", "Next body (locked)")},
+                 {MassDown, QT_TRANSLATE_NOOP("MainWindow", "Mass down (locked)")},
+                 {MassUp, QT_TRANSLATE_NOOP("MainWindow", "Mass up (locked)")},
+                 {SpeedDown, QT_TRANSLATE_NOOP("MainWindow", "Speed down (locked)")},
+                 {SpeedUp, QT_TRANSLATE_NOOP("MainWindow", "Speed up (locked)")},
+                 {RadiusDown, QT_TRANSLATE_NOOP("MainWindow", "Radius down (locked)")},
+                 {RadiusUp, QT_TRANSLATE_NOOP("MainWindow", "Radius up (locked)")}};
+    for (const auto &n : names)
+        if (std::strcmp(n.role, role) == 0)
+            return QCoreApplication::translate("MainWindow", n.name);
+    return {};
+}
+
+// A panel arrow: the planet system's arrow pictures, locked together while the model runs.
+PictureButton arrowRow(const ArrowPictures &arrows, bool left, const char *role, QRect place,
+                       const char *name, std::function<bool()> reacts)
+{
+    PictureButton row;
+    row.role = role;
+    row.geometry = place;
+    row.accessibleName = QCoreApplication::translate("MainWindow", name);
+    row.layoutPicture = left ? LeftArrowResource : RightArrowResource;
+    row.rest = left ? &arrows.left : &arrows.right;
+    row.pressed = left ? &arrows.leftPressed : &arrows.rightPressed;
+    row.locked = left ? &arrows.leftLocked : &arrows.rightLocked;
+    row.reacts = std::move(reacts);
+    row.lockedName = lockedName(role);
+    row.group = PanelArrows;
+    return row;
+}
+
+PictureButton heldRow(PictureButton row, bool &flag)
+{
+    row.held = &flag;
+    return row;
+}
+
+PictureButton actingRow(PictureButton row, std::function<void()> action)
+{
+    row.action = std::move(action);
+    return row;
+}
+
+// An option button: one picture at rest, which its action changes itself.
+PictureButton optionRow(const char *role, QRect place, const char *name, const QString &layout,
+                        const Bitmap &rest, std::function<void()> action)
+{
+    PictureButton row;
+    row.role = role;
+    row.geometry = place;
+    row.accessibleName = QCoreApplication::translate("MainWindow", name);
+    row.layoutPicture = layout;
+    row.rest = &rest;
+    row.action = std::move(action);
+    return row;
+}
+
+// The locked arrows of the orbit and year rows: pictures only, never reacting.
+void addLockedArrows(Form &window)
+{
+    struct Locked {
+        const char *role;
+        QRect place;
+        const char *name;
+        const QString &layout;
+    };
+    for (const Locked &locked : {Locked{"orbitDown",
+                                        {246, 92, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Orbit down (locked)"),
+                                        LeftLockedResource},
+                                 Locked{"orbitUp",
+                                        {287, 92, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Orbit up (locked)"),
+                                        RightLockedResource},
+                                 Locked{"yearDown",
+                                        {246, 126, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Year down (locked)"),
+                                        LeftLockedResource},
+                                 Locked{"yearUp",
+                                        {286, 126, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Year up (locked)"),
+                                        RightLockedResource}}) {
+        ImageButton *b = window.place(new ImageButton, locked.place.x(), locked.place.y(),
+                                      locked.place.width(), locked.place.height());
+        b->setObjectName(QString::fromLatin1(locked.role));
+        b->setAccessibleName(QCoreApplication::translate("MainWindow", locked.name));
+        b->setToolTip(QCoreApplication::translate("MainWindow",
+                                                  "Follows from the speed and the sun's mass"));
+        b->setEnabled(false);
+        const QImage picture = readPicture(locked.layout, "PNG");
+        if (!picture.isNull())
+            b->setPicture(picture);
+    }
+}
+
+} // namespace
+
 // The panel's picture buttons, one row each; the locked arrows of the orbit and year rows are
 // pictures only, between them in the layout.
 void MainWindow::addButtons()
@@ -271,129 +391,89 @@ void MainWindow::addButtons()
     const ArrowPictures &arrows = m_system.arrows();
     const auto paused = [&state] { return state.Paused; };
     const auto pausedWithAPlanet = [&state] { return state.Paused && state.ActivePlanet > 0; };
-    const auto leftArrow = [&](const char *role, QRect place, const char *name) {
-        PictureButton row;
-        row.role = role;
-        row.geometry = place;
-        row.accessibleName = QString::fromLatin1(name);
-        row.layoutPicture = LeftArrowResource;
-        row.rest = &arrows.left;
-        row.pressed = &arrows.leftPressed;
-        row.locked = &arrows.leftLocked;
-        row.reacts = paused;
-        row.group = PanelArrows;
-        return row;
+    const auto left = [&](const char *role, QRect place, const char *name,
+                          std::function<bool()> reacts) {
+        return arrowRow(arrows, true, role, place, name, std::move(reacts));
     };
-    const auto rightArrow = [&](const char *role, QRect place, const char *name) {
-        PictureButton row = leftArrow(role, place, name);
-        row.layoutPicture = RightArrowResource;
-        row.rest = &arrows.right;
-        row.pressed = &arrows.rightPressed;
-        row.locked = &arrows.rightLocked;
-        return row;
-    };
-    const auto held = [](PictureButton row, bool &flag, std::function<bool()> reacts) {
-        row.held = &flag;
-        row.reacts = std::move(reacts);
-        return row;
-    };
-    const auto acting = [](PictureButton row, std::function<void()> action) {
-        row.action = std::move(action);
-        return row;
-    };
-    const auto option = [](const char *role, QRect place, const char *name,
-                           const QString &layout, const Bitmap &rest, std::function<void()> action) {
-        PictureButton row;
-        row.role = role;
-        row.geometry = place;
-        row.accessibleName = QString::fromLatin1(name);
-        row.layoutPicture = layout;
-        row.rest = &rest;
-        row.action = std::move(action);
-        return row;
+    const auto right = [&](const char *role, QRect place, const char *name,
+                           std::function<bool()> reacts) {
+        return arrowRow(arrows, false, role, place, name, std::move(reacts));
     };
 
     PictureButton type;
     type.role = Type;
     type.geometry = {63, 12, 90, 28};
-    type.accessibleName = QStringLiteral("Planet type");
+    type.accessibleName = tr("Planet type");
     type.layoutPicture = TypePanelResource;
     type.rest = &m_pictures.typeButton;
     type.pressed = &m_pictures.typePressed;
     type.locked = &m_pictures.panelPlain;
     type.reacts = pausedWithAPlanet;
+    type.lockedName = lockedName(Type);
     type.action = [this] { cyclePlanetType(); };
-    type.toolTip = QStringLiteral("Give the active planet its next look");
+    type.toolTip = tr("Give the active planet its next look");
     type.shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_T)};
     m_buttons.add(type);
-    const auto tip = [](PictureButton row, const char *text, QList<QKeySequence> keys = {}) {
-        row.toolTip = QString::fromLatin1(text);
+    // A row with its tooltip (what it does) and its keys.
+    const auto tipped = [](PictureButton row, const QString &text, QList<QKeySequence> keys = {}) {
+        row.toolTip = text;
         row.shortcuts = std::move(keys);
         return row;
     };
-    const char *hold = "%1: hold it down (mouse, Space or Return) to keep changing";
-    const auto holdTip = [&tip, hold](PictureButton row) {
-        const QByteArray text = QString::fromLatin1(hold).arg(row.accessibleName).toLatin1();
-        return tip(row, text.constData());
+    const auto holdTip = [this, &tipped](PictureButton row) {
+        const QString text =
+            tr("%1: hold it down (mouse, Space or Return) to keep changing").arg(row.accessibleName);
+        return tipped(std::move(row), text);
     };
-    m_buttons.add(tip(acting(leftArrow(Previous, {246, 60, 35, 20}, "Previous body"),
-                             [this] { selectPrevious(); }),
-                      "Previous body", {QKeySequence(Qt::CTRL | Qt::Key_PageUp)}));
-    m_buttons.add(tip(acting(rightArrow(Next, {286, 59, 35, 20}, "Next body"),
-                             [this] { selectNext(); }),
-                      "Next body; after the last one, a new planet",
-                      {QKeySequence(Qt::CTRL | Qt::Key_PageDown)}));
-    m_buttons.add(holdTip(held(leftArrow(MassDown, {397, 60, 35, 20}, "Mass down"),
-                               state.MassDownHeld, paused)));
-    m_buttons.add(holdTip(held(rightArrow(MassUp, {438, 60, 35, 20}, "Mass up"),
-                               state.MassUpHeld, paused)));
-    m_buttons.add(holdTip(held(leftArrow(SpeedDown, {397, 92, 35, 20}, "Speed down"),
-                               state.SpeedDownHeld, pausedWithAPlanet)));
-    m_buttons.add(holdTip(held(rightArrow(SpeedUp, {437, 92, 35, 20}, "Speed up"),
-                               state.SpeedUpHeld, pausedWithAPlanet)));
-    m_buttons.add(holdTip(held(leftArrow(RadiusDown, {397, 126, 35, 20}, "Radius down"),
-                               state.RadiusDownHeld, paused)));
-    m_buttons.add(holdTip(held(rightArrow(RadiusUp, {437, 127, 35, 20}, "Radius up"),
-                               state.RadiusUpHeld, paused)));
-
-    struct Locked {
-        const char *role;
-        QRect place;
-        const char *name;
-        const QString &layout;
-    };
-    for (const Locked &locked :
-         {Locked{"orbitDown", {246, 92, 35, 20}, "Orbit down (locked)", LeftLockedResource},
-          Locked{"orbitUp", {287, 92, 35, 20}, "Orbit up (locked)", RightLockedResource},
-          Locked{"yearDown", {246, 126, 35, 20}, "Year down (locked)", LeftLockedResource},
-          Locked{"yearUp", {286, 126, 35, 20}, "Year up (locked)", RightLockedResource}}) {
-        ImageButton *b = place(new ImageButton, locked.place.x(), locked.place.y(),
-                               locked.place.width(), locked.place.height());
-        b->setObjectName(QString::fromLatin1(locked.role));
-        b->setAccessibleName(QString::fromLatin1(locked.name));
-        b->setToolTip(QStringLiteral("Follows from the speed and the sun's mass"));
-        b->setEnabled(false);
-        const QImage picture = readPicture(locked.layout, "PNG");
-        if (!picture.isNull())
-            b->setPicture(picture);
-    }
-
-    m_buttons.add(tip(option(Proportions, {639, 58, 40, 40}, "Proportions", ClockResource,
-                             m_pictures.clockHidden, [this] { toggleProportions(); }),
-                      "Show or hide the Proportions window",
-                      {QKeySequence(Qt::CTRL | Qt::Key_P)}));
-    m_buttons.add(tip(option(Pause, {640, 107, 40, 40}, "Pause", PauseResource,
-                             m_pictures.pausePaused, [this] { togglePause(); }),
-                      "Run or pause the model",
-                      {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_Pause)}));
-    m_buttons.add(tip(option(Disk, {718, 58, 40, 40}, "Disk options", DiskResource,
-                             m_pictures.diskRest, [this] { openDiskOptions(); }),
-                      "Disk options: new system (Ctrl+N), save (Ctrl+S), load (Ctrl+O), "
-                      "help (F1)",
-                      {QKeySequence(Qt::CTRL | Qt::Key_D)}));
-    m_buttons.add(tip(option(Quit, {718, 107, 40, 40}, "Quit", QuitResource,
-                             m_pictures.quitRest, [this] { askToQuit(); }),
-                      "Quit the program", {QKeySequence(Qt::CTRL | Qt::Key_Q)}));
+    m_buttons.add(tipped(actingRow(left(Previous, {246, 60, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Previous body"), paused),
+                                   [this] { selectPrevious(); }),
+                         tr("Previous body"), {QKeySequence(Qt::CTRL | Qt::Key_PageUp)}));
+    m_buttons.add(tipped(actingRow(right(Next, {286, 59, 35, 20},
+                                         QT_TRANSLATE_NOOP("MainWindow", "Next body"), paused),
+                                   [this] { selectNext(); }),
+                         tr("Next body; after the last one, a new planet"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_PageDown)}));
+    m_buttons.add(holdTip(heldRow(
+        left(MassDown, {397, 60, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Mass down"), paused),
+        state.MassDownHeld)));
+    m_buttons.add(holdTip(heldRow(
+        right(MassUp, {438, 60, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Mass up"), paused),
+        state.MassUpHeld)));
+    m_buttons.add(holdTip(heldRow(left(SpeedDown, {397, 92, 35, 20},
+                                       QT_TRANSLATE_NOOP("MainWindow", "Speed down"),
+                                       pausedWithAPlanet),
+                                  state.SpeedDownHeld)));
+    m_buttons.add(holdTip(heldRow(right(SpeedUp, {437, 92, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Speed up"),
+                                        pausedWithAPlanet),
+                                  state.SpeedUpHeld)));
+    m_buttons.add(holdTip(heldRow(left(RadiusDown, {397, 126, 35, 20},
+                                       QT_TRANSLATE_NOOP("MainWindow", "Radius down"), paused),
+                                  state.RadiusDownHeld)));
+    m_buttons.add(holdTip(heldRow(
+        right(RadiusUp, {437, 127, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Radius up"), paused),
+        state.RadiusUpHeld)));
+    addLockedArrows(*this);
+    m_buttons.add(tipped(optionRow(Proportions, {639, 58, 40, 40},
+                                   QT_TRANSLATE_NOOP("MainWindow", "Proportions"), ClockResource,
+                                   m_pictures.clockHidden, [this] { toggleProportions(); }),
+                         tr("Show or hide the Proportions window"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_P)}));
+    m_buttons.add(tipped(optionRow(Pause, {640, 107, 40, 40},
+                                   QT_TRANSLATE_NOOP("MainWindow", "Pause"), PauseResource,
+                                   m_pictures.pausePaused, [this] { togglePause(); }),
+                         tr("Run or pause the model"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_Pause)}));
+    m_buttons.add(tipped(optionRow(Disk, {718, 58, 40, 40},
+                                   QT_TRANSLATE_NOOP("MainWindow", "Disk options"), DiskResource,
+                                   m_pictures.diskRest, [this] { openDiskOptions(); }),
+                         tr("Disk options: new system (Ctrl+N), save (Ctrl+S), load (Ctrl+O), "
+                            "help (F1)"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_D)}));
+    m_buttons.add(tipped(optionRow(Quit, {718, 107, 40, 40}, QT_TRANSLATE_NOOP("MainWindow", "Quit"),
+                                   QuitResource, m_pictures.quitRest, [this] { askToQuit(); }),
+                         tr("Quit the program"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}));
 }
 
 void MainWindow::FormCreate()

@@ -66,7 +66,7 @@ void MainWindow::askToQuit()
 {
     ImageButton *button = m_buttons.control(Quit);
     button->setPicture(m_pictures.quitAsking);
-    if (UserDialogs::instance().confirm(QStringLiteral("Do you really want to quit?"))) {
+    if (UserDialogs::instance().confirm(tr("Do you really want to quit?"))) {
         m_quitting = true;
         close();
     } else {
@@ -77,6 +77,5 @@ void MainWindow::askToQuit()
 void MainWindow::namePauseButton(bool paused)
 {
     m_buttons.control(Pause)->setAccessibleName(
-        paused ? QStringLiteral("Run (the model is paused)")
-               : QStringLiteral("Pause (the model is running)"));
+        paused ? tr("Run (the model is paused)") : tr("Pause (the model is running)"));
 }

@@ -33,7 +33,7 @@ void MainWindow::selectNext()
     const int previous = state.ActivePlanet;
     if (previous >= MaxPlanets) {
         UserDialogs::instance().info(
-            QStringLiteral("A planet system holds at most %1 planets.").arg(MaxPlanets));
+            tr("A planet system holds at most %1 planets.").arg(MaxPlanets));
         return;
     }
     const int next = previous + 1;
@@ -47,7 +47,7 @@ void MainWindow::selectNext()
     }
     // While the question is open the active body stays a real one: the timers go on
     // ticking behind the box and may read it.
-    if (!UserDialogs::instance().confirm(QStringLiteral("Do you want to create new planet?")))
+    if (!UserDialogs::instance().confirm(tr("Do you want to create new planet?")))
         return;
     m_system.mark(previous);
     state.ActivePlanet = next;

@@ -45,8 +45,10 @@ ProportionsWindow::ProportionsWindow(PlanetSystem &system)
     : m_system(system), m_buttons(*this, ButtonTable::ActsOn::Click)
 {
     buildLayout();
-    connect(&m_system, &PlanetSystem::activeBodyShown, this,
-            [this] { showAngle(Proportions::NoAngleShownText); });
+    connect(&m_system, &PlanetSystem::activeBodyShown, this, [this] {
+        showAngle(Proportions::noAngleShownText());
+        m_buttons.refreshNames();
+    });
     connect(&m_system, &PlanetSystem::frameAdvanced, this, [this] {
         if (isVisible())
             showAngle();
@@ -64,7 +66,7 @@ ProportionsWindow::~ProportionsWindow() = default;
 
 void ProportionsWindow::buildLayout()
 {
-    setCaption(QStringLiteral("Proportions"));
+    setCaption(tr("Proportions"));
     // The size first: a dialog frame fixes the size the window has at that moment.
     setClientSize(ClientWidth, ClientHeight);
     setFrameStyle(FrameStyle::Dialog);
@@ -77,23 +79,23 @@ void ProportionsWindow::buildLayout()
     m_background = place(new ImageButton, 0, 0, ClientWidth, ClientHeight);
     m_background->setObjectName(QStringLiteral("background"));
     m_background->setPicture(readPicture(PicturesFolder + "proportions-background.png", "PNG"));
-    m_background->setAccessibleName(QStringLiteral("Proportions"));
+    m_background->setAccessibleName(tr("Proportions"));
     m_background->setFocusPolicy(Qt::NoFocus);
 
     addButtons();
 
     m_preview = place(new ImageButton, 168, 155, PreviewSide, PreviewSide);
     m_preview->setObjectName(QStringLiteral("preview"));
-    m_preview->setAccessibleName(QStringLiteral("Planet size preview"));
+    m_preview->setAccessibleName(tr("Planet size preview"));
     m_rangeScale = place(new ImageButton, 24, 245, 194, 34);
     m_rangeScale->setObjectName(QStringLiteral("rangeScale"));
-    m_rangeScale->setAccessibleName(QStringLiteral("Visible range scale"));
+    m_rangeScale->setAccessibleName(tr("Visible range scale"));
     // Pictures, not buttons: Tab passes them by.
     m_preview->setFocusPolicy(Qt::NoFocus);
     m_rangeScale->setFocusPolicy(Qt::NoFocus);
 
     const auto field = [this](int x, int y, int width, int height, const char *role,
-                              const char *name) {
+                              const QString &name) {
         auto *edit = place(new Edit, x, y, width, height);
         edit->setObjectName(QString::fromLatin1(role));
         edit->setBorderless(true);
@@ -101,27 +103,27 @@ void ProportionsWindow::buildLayout()
         edit->setFont(fieldFont());
         edit->setTextMargins(0, 0, 0, 0);
         edit->setReadOnly(true);
-        edit->setAccessibleName(QString::fromLatin1(name));
+        edit->setAccessibleName(name);
         return edit;
     };
-    m_timeStep = field(29, 87, 95, 12, "timeStep", "Time per tick");
-    m_planetSize = field(30, 182, 93, 13, "planetSize", "Planet size");
-    m_range = field(72, 301, 97, 12, "range", "Visible range");
-    m_angle = field(69, 365, 104, 13, "angle", "Planet angle");
+    m_timeStep = field(29, 87, 95, 12, "timeStep", tr("Time per tick"));
+    m_planetSize = field(30, 182, 93, 13, "planetSize", tr("Planet size"));
+    m_range = field(72, 301, 97, 12, "range", tr("Visible range"));
+    m_angle = field(69, 365, 104, 13, "angle", tr("Planet angle"));
     const SystemState &state = m_system.state();
     m_timeStep->toolTipText = [&state] {
-        return QStringLiteral("Time per tick: ") + ValueWords::timeStep(state.TimeStep);
+        return tr("Time per tick: %1").arg(ValueWords::timeStep(state.TimeStep));
     };
     m_planetSize->toolTipText = [&state] {
-        return QStringLiteral("Planet size: ") + ValueWords::radiusScale(state.RadiusScale.value());
+        return tr("Planet size: %1").arg(ValueWords::radiusScale(state.RadiusScale.value()));
     };
     m_range->toolTipText = [&state] {
-        return QStringLiteral("Visible range: ") + ValueWords::range(state.OrbitScale.value());
+        return tr("Visible range: %1").arg(ValueWords::range(state.OrbitScale.value()));
     };
     m_angle->toolTipText = [&state] {
         const TPlanet *planet = state.activePlanet();
-        return planet ? QStringLiteral("Planet angle: ") + ValueWords::angle(planet->Angle.value())
-                      : QStringLiteral("The sun has no angle");
+        return planet ? tr("Planet angle: %1").arg(ValueWords::angle(planet->Angle.value()))
+                      : tr("The sun has no angle");
     };
     // Tab goes row by row: each value's left arrow, its field, its right arrow.
     const QList<QWidget *> order{
@@ -138,7 +140,7 @@ void ProportionsWindow::buildLayout()
     m_clock = place(new ClipPlayer, 167, 59, 48, 45);
     m_clock->setObjectName(QStringLiteral("clock"));
     m_clock->setBackground(Green);
-    m_clock->setAccessibleName(QStringLiteral("Clock"));
+    m_clock->setAccessibleName(tr("Clock"));
 
     m_heldTimer = new Timer(this);
     m_heldTimer->setObjectName(QStringLiteral("heldTimer"));
@@ -159,11 +161,11 @@ void ProportionsWindow::addButtons()
     const QString leftLayout = PicturesFolder + "proportions-left-arrow.png";
     const QString rightLayout = PicturesFolder + "proportions-right-arrow.png";
     const auto arrow = [&](const char *role, int x, int y, bool left, bool &held,
-                           const char *name) {
+                           const QString &name) {
         PictureButton row;
         row.role = role;
         row.geometry = {x, y, 35, 20};
-        row.accessibleName = QString::fromLatin1(name);
+        row.accessibleName = name;
         row.layoutPicture = left ? leftLayout : rightLayout;
         row.rest = left ? &arrows.left : &arrows.right;
         row.pressed = left ? &arrows.leftPressed : &arrows.rightPressed;
@@ -172,22 +174,27 @@ void ProportionsWindow::addButtons()
         return row;
     };
     const SystemState &state = m_system.state();
-    const auto angleRow = [&](PictureButton row) {
+    const auto angleRow = [&](PictureButton row, const QString &lockedName) {
+        row.lockedName = lockedName;
         row.reacts = [&state] { return state.Paused && state.activePlanet() != nullptr; };
         row.group = AngleArrows;
         return row;
     };
-    m_buttons.add(arrow(TimeStepDown, 35, 61, true, m_flags.TimeDownHeld, "Time step down"));
-    m_buttons.add(arrow(TimeStepUp, 82, 61, false, m_flags.TimeUpHeld, "Time step up"));
+    m_buttons.add(arrow(TimeStepDown, 35, 61, true, m_flags.TimeDownHeld, tr("Time step down")));
+    m_buttons.add(arrow(TimeStepUp, 82, 61, false, m_flags.TimeUpHeld, tr("Time step up")));
     m_buttons.add(
-        arrow(PlanetSizeUp, 83, 157, false, m_flags.RadiusScaleUpHeld, "Planet size up"));
+        arrow(PlanetSizeUp, 83, 157, false, m_flags.RadiusScaleUpHeld, tr("Planet size up")));
     m_buttons.add(
-        arrow(PlanetSizeDown, 35, 156, true, m_flags.RadiusScaleDownHeld, "Planet size down"));
-    m_buttons.add(arrow(RangeUp, 175, 297, false, m_flags.OrbitScaleUpHeld, "Visible range up"));
+        arrow(PlanetSizeDown, 35, 156, true, m_flags.RadiusScaleDownHeld, tr("Planet size down")));
     m_buttons.add(
-        arrow(RangeDown, 34, 297, true, m_flags.OrbitScaleDownHeld, "Visible range down"));
-    m_buttons.add(angleRow(arrow(AngleDown, 28, 362, true, m_flags.AngleDownHeld, "Angle down")));
-    m_buttons.add(angleRow(arrow(AngleUp, 180, 362, false, m_flags.AngleUpHeld, "Angle up")));
+        arrow(RangeUp, 175, 297, false, m_flags.OrbitScaleUpHeld, tr("Visible range up")));
+    m_buttons.add(
+        arrow(RangeDown, 34, 297, true, m_flags.OrbitScaleDownHeld, tr("Visible range down")));
+    m_buttons.add(
+        angleRow(arrow(AngleDown, 28, 362, true, m_flags.AngleDownHeld, tr("Angle down")),
+                 tr("Angle down (locked)")));
+    m_buttons.add(angleRow(arrow(AngleUp, 180, 362, false, m_flags.AngleUpHeld, tr("Angle up")),
+                           tr("Angle up (locked)")));
 }
 
 void ProportionsWindow::FormCreate()
@@ -204,7 +211,8 @@ void ProportionsWindow::redraw()
 {
     // A missing clip or scale picture is reported and the rest of the window is still drawn.
     Application::guard([this] { applyClockClip(); });
-    showTexts(Proportions::NoAngleText);
+    showTexts(Proportions::noAngleText());
+    m_buttons.refreshNames();
     drawPreview();
     Application::guard([this] { loadRangeScale(); });
     setRangePen();
@@ -214,12 +222,13 @@ void ProportionsWindow::redraw()
 
 void ProportionsWindow::FormShow()
 {
-    showTexts(Proportions::NoAngleShownText);
+    showTexts(Proportions::noAngleShownText());
 }
 
 void ProportionsWindow::showPaused(bool paused)
 {
     m_buttons.showGroup(AngleArrows, paused ? Picture::Rest : Picture::Locked);
+    m_buttons.refreshNames();
 }
 
 // A new system: the window set up afresh from its scales, no arrow held.
@@ -247,12 +256,17 @@ void ProportionsWindow::showTexts(const QString &noAngleText)
 
 void ProportionsWindow::showAngle(const QString &sunText)
 {
+    // Written only when it reads differently: a running frame often leaves it as it was.
+    const auto show = [this](const QString &text) {
+        if (m_angle->text() != text)
+            m_angle->setText(text);
+    };
     const SystemState &state = m_system.state();
     if (state.ActivePlanet < 1) {
         if (!sunText.isNull())
-            m_angle->setText(sunText);
+            show(sunText);
     } else if (const TPlanet *planet = state.activePlanet()) {
-        m_angle->setText(Proportions::angleText(planet->Angle));
+        show(Proportions::angleText(planet->Angle));
     }
 }
 

@@ -17,9 +17,9 @@ SplashWindow::SplashWindow()
     m_picture = new ImageButton(m_panel);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setGeometry(5, 5, 320, 240);
-    m_picture->setAccessibleName(QStringLiteral("Splash picture: click to go on"));
+    m_picture->setAccessibleName(tr("Splash picture: click to go on"));
     m_picture->onClick = [this] { pictureClicked(); };
-    m_picture->setToolTip(QStringLiteral("Click, or press Space, Return or Escape, to go on"));
+    m_picture->setToolTip(tr("Click, or press Space, Return or Escape, to go on"));
     // Each of these keys is a click on the picture.
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         auto *shortcut = new QShortcut(QKeySequence(key), this);

@@ -1,11 +1,12 @@
-#include "ui/help/helptexts.h"
-#include "ui/help/textwrap.h"
 #include "../uifixture.h"
-#include "ui/help/helpwindow.h"
 #include "platform/bitmap.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/okbutton.h"
+#include "ui/help/helptexts.h"
+#include "ui/help/helpwindow.h"
+#include "ui/help/textwrap.h"
+#include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextDocumentLayout>
@@ -133,18 +134,20 @@ private slots:
         QVERIFY(QFontInfo(fixtures::child<Memo>(*m_form, "reference")->font()).fixedPitch());
     }
 
-    void focusGoesFromMemoToMemoToOk()
+    void focusGoesFromMemoToMemoToOkToLanguage()
     {
         QList<QWidget *> order;
         QWidget *widget = fixtures::child<Memo>(*m_form, "about");
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             order << widget;
             do
                 widget = widget->nextInFocusChain();
             while (!(widget->focusPolicy() & Qt::TabFocus));
         }
-        const QList<QWidget *> expected = {fixtures::child<Memo>(*m_form, "about"), fixtures::child<Memo>(*m_form, "help"), fixtures::child<Memo>(*m_form, "reference"),
-                                           fixtures::child<OkButton>(*m_form, "ok")};
+        const QList<QWidget *> expected = {
+            fixtures::child<Memo>(*m_form, "about"), fixtures::child<Memo>(*m_form, "help"),
+            fixtures::child<Memo>(*m_form, "reference"), fixtures::child<OkButton>(*m_form, "ok"),
+            fixtures::child<QComboBox>(*m_form, "language")};
         QCOMPARE(order, expected);
         QCOMPARE(widget, fixtures::child<Memo>(*m_form, "about"));
     }

@@ -13,12 +13,15 @@
 #include "platform/widgets/edit.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/paintbox.h"
+#include "platform/widgets/scaledpicture.h"
 #include "platform/widgets/scripteddialogs.h"
 #include "platform/widgets/timer.h"
 #include "render/scene.h"
 #include "ui/main/mainwindow.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -102,8 +105,30 @@ public:
         return button->picture() == picture.image();
     }
 
-    // What the paint box shows.
-    QImage screen() const { return sceneBox->image(); }
+    // What the paint box shows on the screen: its part of the window's backing store once
+    // the pending paints are done. In a window drawn at a scale the box stretches the scene:
+    // when what it shows is the scene buffer stretched, the scene buffer is returned.
+    QImage screen() const
+    {
+        QCoreApplication::processEvents();
+        const PaintBox *box = sceneBox;
+        const QPoint at = box->mapTo(form.get(), QPoint(0, 0));
+        const QImage shown =
+            form->screen()
+                ->grabWindow(form->winId(), at.x(), at.y(), box->width(), box->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage &scene = form->system().scene().SceneBuffer.image();
+        if (shown.size() == scene.size())
+            return shown;
+        QImage stretched(shown.size(), QImage::Format_RGB32);
+        stretched.fill(0);
+        {
+            QPainter painter(&stretched);
+            ScaledPicture().draw(painter, stretched.rect(), scene, Form::scaleOf(box));
+        }
+        return stretched == shown ? scene.copy() : shown;
+    }
 
     // The scene composed afresh from the backdrop: no marker.
     QImage composedScene() const

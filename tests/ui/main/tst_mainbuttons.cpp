@@ -317,6 +317,54 @@ private slots:
         QCOMPARE(f.clockFields(), (QStringList{"000", "000", "000", "001", "014"}));
     }
 
+    // A running tick writes a clock field only when its text changes: the others keep their
+    // cursor where it was and are not repainted.
+    void theClockWritesOnlyTheFieldsThatChange()
+    {
+        REQUIRE_ASSETS();
+        MainWindowFixture f;
+        f.createPlanets(1);
+        f.click(f.pause);
+        for (Edit *field : f.clock)
+            field->setCursorPosition(1);
+        f.frameTimer->tick();
+        QCOMPARE(f.clockFields(), (QStringList{"000", "000", "000", "000", "254"}));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(f.clock[std::size_t(i)]->cursorPosition(), 1);
+        QCOMPARE(f.clock[4]->cursorPosition(), 0);
+        for (int i = 0; i < 3; ++i)
+            f.frameTimer->tick();
+        QCOMPARE(f.clockFields(), (QStringList{"000", "000", "000", "001", "014"}));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.clock[std::size_t(i)]->cursorPosition(), 1);
+        QCOMPARE(f.clock[3]->cursorPosition(), 0);
+    }
+
+    // Running frames draw and repaint only the places that changed; after every one the
+    // screen shows exactly the scene composed afresh. Pausing (the still redraw and its
+    // marker), choosing another body and running again come in between.
+    void everyRunningFrameShowsTheWholeComposition()
+    {
+        REQUIRE_ASSETS();
+        MainWindowFixture f;
+        f.createPlanets(12);
+        int partial = 0;
+        for (int round = 0; round < 4; ++round) {
+            f.click(f.pause);
+            QVERIFY(!f.state().Paused);
+            for (int i = 0; i < 30; ++i) {
+                f.frameTimer->tick();
+                partial += f.system().composer().wasWhole() ? 0 : 1;
+                QCOMPARE(f.screen(), f.composedScene());
+            }
+            f.click(f.pause);
+            QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
+            f.click(f.previous);
+            QCOMPARE(f.screen(), f.scene().SceneBuffer.image());
+        }
+        QVERIFY(partial >= 4 * 29);
+    }
+
     // A held tick that fails shows its error box, which takes the mouse's release: every
     // held button of the window is let go and shows its released picture, the next ticks
     // change nothing, and a load afterwards starts with no button held either.

@@ -615,6 +615,31 @@ private slots:
         m_window->hide();
     }
 
+    // A tick that leaves the angle's text as it reads does not write the field again (which
+    // would put its cursor at the end and repaint it); a changed angle is written.
+    void frameTickWritesTheAngleOnlyWhenItsTextChanges()
+    {
+        TPlanet &planet = addActivePlanet();
+        planet.Angle = 1.5L;
+        planet.AngleStep = 0.0L;
+        m_window->show();
+        system().Paused = false;
+        frameTimer()->tick();
+        Edit *angle = field("angle");
+        QCOMPARE(angle->text(), QStringLiteral("85.94"));
+        angle->setCursorPosition(1);
+        frameTimer()->tick();
+        QCOMPARE(angle->text(), QStringLiteral("85.94"));
+        QCOMPARE(angle->cursorPosition(), 1);
+        planet.AngleStep = 0.5L;
+        frameTimer()->tick();
+        QCOMPARE(angle->text(), Proportions::angleText(planet.Angle));
+        QVERIFY(angle->text() != QStringLiteral("85.94"));
+        QCOMPARE(angle->cursorPosition(), angle->text().size());
+        system().Paused = true;
+        m_window->hide();
+    }
+
     // The panel writes the active planet's angle into this window's field, shown or not.
     void panelWritesTheAngle_data()
     {
