@@ -137,6 +137,122 @@ private slots:
         QVERIFY(button->toolTip().size() > keys.size() + 4);
     }
 
+    // The Disk options window: a letter presses its button, Tab reaches all five, the help it
+    // opens closes with Escape, and Escape or B is Back.
+    void diskOptionsKeys()
+    {
+        REQUIRE_ASSETS();
+        Windows w;
+        bool helpShown = false;
+        w.disk.show();
+        w.disk.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.disk));
+        auto *poll = new QTimer(&w.help);
+        poll->setInterval(10);
+        connect(poll, &QTimer::timeout, &w.help, [&, poll] {
+            if (!w.help.isVisible())
+                return;
+            poll->stop();
+            helpShown = true;
+            w.help.activateWindow();
+            (void)QTest::qWaitForWindowActive(&w.help);
+            QTest::keyClick(&w.help, Qt::Key_Escape);
+        });
+        poll->start();
+        QTest::keyClick(&w.disk, Qt::Key_H);
+        QTRY_VERIFY(helpShown);
+        QTRY_VERIFY(!w.help.isVisible());
+        QVERIFY(helpShown);
+        QVERIFY(!w.help.isVisible());
+        QVERIFY(w.disk.isVisible());
+        w.disk.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.disk));
+        QSet<QWidget *> reached;
+        fixtures::child<ImageButton>(w.disk, "new")->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 5; ++i) {
+            QWidget *now = QApplication::focusWidget();
+            QVERIFY(now);
+            reached << now;
+            QTest::keyClick(now, Qt::Key_Tab);
+        }
+        for (const char *role : {"new", "save", "load", "help", "back"})
+            QVERIFY2(reached.contains(fixtures::child<ImageButton>(w.disk, role)), role);
+        // Escape is Back: the window closes; so does B.
+        QTest::keyClick(&w.disk, Qt::Key_Escape);
+        QTRY_VERIFY(!w.disk.isVisible());
+        w.disk.show();
+        w.disk.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.disk));
+        QTest::keyClick(&w.disk, Qt::Key_B);
+        QTRY_VERIFY(!w.disk.isVisible());
+    }
+
+    // Each value field's tooltip says its value in words; the field's text stays.
+    void valuesInWords()
+    {
+        REQUIRE_ASSETS();
+        Windows w;
+        MainWindowFixture &f = w.f;
+        QCOMPARE(f.orbit->toolTipText(), QStringLiteral("The sun has no orbit"));
+        QCOMPARE(f.mass->toolTipText(), QStringLiteral("Mass: 1.9 × 10^30 kg"));
+        f.createPlanets(1);
+        const TPlanet &p = *f.state().planet(1);
+        QCOMPARE(f.orbit->toolTipText(),
+                 "Orbit: " + ValueWords::distance(p.Orbit) + " from the sun");
+        QVERIFY(f.orbit->toolTipText().contains(QStringLiteral(" km")));
+        QCOMPARE(f.year->toolTipText(), "Year: " + ValueWords::years(p.Year.value()));
+        QCOMPARE(f.speed->toolTipText(), "Speed: " + ValueWords::speed(p.Speed));
+        QCOMPARE(f.orbit->text(), generalText(p.Orbit));
+        QCOMPARE(f.clock[0]->toolTipText(), QStringLiteral("Time elapsed: 0.000 Earth years"));
+        // Shown as the tooltip when the mouse rests on the field.
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), f.year->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(f.year, &help);
+        QCOMPARE(f.year->toolTip(), f.year->toolTipText());
+    }
+
+    void namesFollowTheState()
+    {
+        REQUIRE_ASSETS();
+        Windows w;
+        MainWindowFixture &f = w.f;
+        const auto name = [](QWidget *control) {
+            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(f.pause), QStringLiteral("Run (the model is paused)"));
+        QCOMPARE(name(f.massUp), QStringLiteral("Mass up"));
+        QCOMPARE(name(f.speedUp), QStringLiteral("Speed up (locked)")); // the sun has none
+        f.createPlanets(1);
+        QCOMPARE(name(f.speedUp), QStringLiteral("Speed up"));
+        f.click(f.pause);
+        QCOMPARE(name(f.pause), QStringLiteral("Pause (the model is running)"));
+        QCOMPARE(name(f.massUp), QStringLiteral("Mass up (locked)"));
+        QCOMPARE(name(f.previous), QStringLiteral("Previous body (locked)"));
+        f.click(f.pause);
+        QCOMPARE(name(f.pause), QStringLiteral("Run (the model is paused)"));
+        QCOMPARE(name(f.massUp), QStringLiteral("Mass up"));
+    }
+
+    // A file that cannot be read or written is named on a line of its own.
+    void failuresNameTheFile()
+    {
+        REQUIRE_ASSETS();
+        QTemporaryDir dir;
+        Windows w;
+        MainWindowFixture &f = w.f;
+        const QString missing = dir.filePath(QStringLiteral("none.orv"));
+        f.dialogs.paths = {missing};
+        key(f.form.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.dialogs.errors, QStringList{"File not found.\n" + missing});
+        f.dialogs.errors.clear();
+        const QString noFolder = dir.filePath(QStringLiteral("gone/x.orv"));
+        f.dialogs.paths = {noFolder};
+        key(f.form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.dialogs.errors.size(), 1);
+        QVERIFY2(f.dialogs.errors.first().endsWith("\n" + noFolder),
+                 qPrintable(f.dialogs.errors.first()));
+    }
+    // Quitting ends the program for good (its timers stop, no modal window opens any more),
+    // so the tests that quit come last.
     // From the splash's end to quitting: two planets, run and pause, save, refuse to
     // overwrite, load, quit; keys only.
     void keyboardOnlySession()
@@ -195,94 +311,6 @@ private slots:
         QVERIFY(f.form->isReleased());
     }
 
-    // The Disk options window: a letter presses its button, Tab reaches all five, and the
-    // help it opens closes with Escape.
-    void diskOptionsKeys()
-    {
-        REQUIRE_ASSETS();
-        Windows w;
-        bool helpShown = false;
-        w.disk.show();
-        w.disk.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.disk));
-        auto *poll = new QTimer(&w.help);
-        poll->setInterval(10);
-        connect(poll, &QTimer::timeout, &w.help, [&, poll] {
-            if (!w.help.isVisible())
-                return;
-            poll->stop();
-            helpShown = true;
-            w.help.activateWindow();
-            (void)QTest::qWaitForWindowActive(&w.help);
-            QTest::keyClick(&w.help, Qt::Key_Escape);
-        });
-        poll->start();
-        QTest::keyClick(&w.disk, Qt::Key_H);
-        QTRY_VERIFY(helpShown);
-        QTRY_VERIFY(!w.help.isVisible());
-        QVERIFY(helpShown);
-        QVERIFY(!w.help.isVisible());
-        QVERIFY(w.disk.isVisible());
-        w.disk.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.disk));
-        QSet<QWidget *> reached;
-        fixtures::child<ImageButton>(w.disk, "new")->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 5; ++i) {
-            QWidget *now = QApplication::focusWidget();
-            QVERIFY(now);
-            reached << now;
-            QTest::keyClick(now, Qt::Key_Tab);
-        }
-        for (const char *role : {"new", "save", "load", "help", "back"})
-            QVERIFY2(reached.contains(fixtures::child<ImageButton>(w.disk, role)), role);
-
-    }
-
-    // Each value field's tooltip says its value in words; the field's text stays.
-    void valuesInWords()
-    {
-        REQUIRE_ASSETS();
-        Windows w;
-        MainWindowFixture &f = w.f;
-        QCOMPARE(f.orbit->toolTipText(), QStringLiteral("The sun has no orbit"));
-        QCOMPARE(f.mass->toolTipText(), QStringLiteral("Mass: 1.9 × 10^30 kg"));
-        f.createPlanets(1);
-        const TPlanet &p = *f.state().planet(1);
-        QCOMPARE(f.orbit->toolTipText(),
-                 "Orbit: " + ValueWords::distance(p.Orbit) + " from the sun");
-        QVERIFY(f.orbit->toolTipText().contains(QStringLiteral(" km")));
-        QCOMPARE(f.year->toolTipText(), "Year: " + ValueWords::years(p.Year.value()));
-        QCOMPARE(f.speed->toolTipText(), "Speed: " + ValueWords::speed(p.Speed));
-        QCOMPARE(f.orbit->text(), generalText(p.Orbit));
-        QCOMPARE(f.clock[0]->toolTipText(), QStringLiteral("Time elapsed: 0.000 Earth years"));
-        // Shown as the tooltip when the mouse rests on the field.
-        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), f.year->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(f.year, &help);
-        QCOMPARE(f.year->toolTip(), f.year->toolTipText());
-    }
-
-    void namesFollowTheState()
-    {
-        REQUIRE_ASSETS();
-        Windows w;
-        MainWindowFixture &f = w.f;
-        const auto name = [](QWidget *control) {
-            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
-        };
-        QCOMPARE(name(f.pause), QStringLiteral("Run (the model is paused)"));
-        QCOMPARE(name(f.massUp), QStringLiteral("Mass up"));
-        QCOMPARE(name(f.speedUp), QStringLiteral("Speed up (locked)")); // the sun has none
-        f.createPlanets(1);
-        QCOMPARE(name(f.speedUp), QStringLiteral("Speed up"));
-        f.click(f.pause);
-        QCOMPARE(name(f.pause), QStringLiteral("Pause (the model is running)"));
-        QCOMPARE(name(f.massUp), QStringLiteral("Mass up (locked)"));
-        QCOMPARE(name(f.previous), QStringLiteral("Previous body (locked)"));
-        f.click(f.pause);
-        QCOMPARE(name(f.pause), QStringLiteral("Run (the model is paused)"));
-        QCOMPARE(name(f.massUp), QStringLiteral("Mass up"));
-    }
-
     // The close box asks the Quit button's question, with its result.
     void closeBoxAsksAsQuit_data()
     {
@@ -305,25 +333,6 @@ private slots:
             QVERIFY(f.shows(f.quit, f.pictures().quitRest));
     }
 
-    // A file that cannot be read or written is named on a line of its own.
-    void failuresNameTheFile()
-    {
-        REQUIRE_ASSETS();
-        QTemporaryDir dir;
-        Windows w;
-        MainWindowFixture &f = w.f;
-        const QString missing = dir.filePath(QStringLiteral("none.orv"));
-        f.dialogs.paths = {missing};
-        key(f.form.get(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(f.dialogs.errors, QStringList{"File not found.\n" + missing});
-        f.dialogs.errors.clear();
-        const QString noFolder = dir.filePath(QStringLiteral("gone/x.orv"));
-        f.dialogs.paths = {noFolder};
-        key(f.form.get(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(f.dialogs.errors.size(), 1);
-        QVERIFY2(f.dialogs.errors.first().endsWith("\n" + noFolder),
-                 qPrintable(f.dialogs.errors.first()));
-    }
 };
 
 QTEST_MAIN(TestMainKeys)
