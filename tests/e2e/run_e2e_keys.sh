@@ -76,12 +76,25 @@ wait_gone "$dialog" || fail "the save dialog stayed open"
 [ -f "$first" ] || fail "the file was not saved"
 changed=$(diff <(tr -d '\r' <"$work/before.orv") <(tr -d '\r' <"$first") | grep -c '^>')
 [ "$changed" = 1 ] || fail "the held key changed $changed lines of the file, not the mass alone"
-log "the held key raised the mass: one line of the file changed"
+mass_before=$(diff <(tr -d '\r' <"$work/before.orv") <(tr -d '\r' <"$first") | sed -n 's/^< //p')
+mass_after=$(diff <(tr -d '\r' <"$work/before.orv") <(tr -d '\r' <"$first") | sed -n 's/^> //p')
+awk -v a="$mass_before" -v b="$mass_after" 'BEGIN { exit !(b + 0 > a + 0) }' ||
+  fail "the held key did not raise the mass ($mass_before to $mass_after)"
+log "the held key raised the mass from $mass_before to $mass_after kg, the file's one changed line"
 
 key "$main" ctrl+r
 sleep 0.5
 key "$main" ctrl+r
 log "run and pause with Ctrl+R"
+key "$main" ctrl+d
+disk=$(wait_window "^Disk options$" 50) || fail "Ctrl+D did not open the Disk options window"
+key "$disk" h
+help=$(wait_window "^Окно помоши/об авторе\.$" 50) || fail "H did not open the help"
+key "$help" Escape
+wait_gone "$help" || fail "Escape did not close the help"
+key "$disk" Escape
+wait_gone "$disk" || fail "Escape did not close the Disk options window"
+log "Disk options with Ctrl+D, its help with H, both closed with Escape"
 dialog=$(save_as paused "$first")
 wait_gone "$dialog" || fail "the save dialog stayed open"
 question=$(wait_window "^Orbivex - 2$" 50) || fail "saving over the file did not ask"
