@@ -1,18 +1,24 @@
 // The main window from the keyboard alone: Tab and the focus frame, Space held on an arrow,
 // the shortcuts (their keys in the tooltips), the values in words, accessible names that
-// follow the state, the close box asking as Quit does, and files named in load errors.
+// follow the state, the close box asking as Quit does, files named in load errors, and every
+// key listed in the README and the manual page.
 
 #include "mainwindowfixture.h"
 #include "model/valuewords.h"
 #include "ui/diskoptions/diskoptionswindow.h"
 #include "ui/help/helpwindow.h"
+#include "ui/proportions/proportionswindow.h"
+#include "ui/splash/splashwindow.h"
 
 #include "platform/numbers.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QHelpEvent>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QSet>
 #include <QTimer>
 #include <QStandardPaths>
@@ -33,6 +39,32 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The keys a window answers: its shortcuts and its actions' keys, as the tooltips write them.
+QStringList keysOf(const QWidget &window)
+{
+    QStringList keys;
+    for (const QShortcut *shortcut : window.findChildren<QShortcut *>())
+        keys << shortcut->key().toString(QKeySequence::NativeText);
+    for (const QAction *action : window.findChildren<QAction *>())
+        for (const QKeySequence &k : action->shortcuts())
+            keys << k.toString(QKeySequence::NativeText);
+    return keys;
+}
+
+// The part of a file from the line that starts with `from` to the next that starts with `to`.
+QString section(const QString &path, const QString &from, const QString &to)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype start = text.indexOf(QLatin1Char('\n') + from);
+    if (start < 0)
+        return {};
+    const qsizetype end = text.indexOf(QLatin1Char('\n') + to, start + 1);
+    return text.mid(start, end < 0 ? -1 : end - start);
 }
 
 } // namespace
@@ -251,6 +283,45 @@ private slots:
         QVERIFY2(f.dialogs.errors.first().endsWith("\n" + noFolder),
                  qPrintable(f.dialogs.errors.first()));
     }
+    // Every key a window answers is in the README's list of keys and in the manual page's.
+    void everyKeyIsListed()
+    {
+        REQUIRE_ASSETS();
+        Windows w;
+        ProportionsWindow proportions(w.f.system());
+        proportions.create();
+        SplashWindow splash;
+        splash.create();
+        QStringList keys;
+        for (const QWidget *window :
+             {static_cast<QWidget *>(w.f.form.get()), static_cast<QWidget *>(&w.disk),
+              static_cast<QWidget *>(&w.help), static_cast<QWidget *>(&proportions),
+              static_cast<QWidget *>(&splash)})
+            keys += keysOf(*window);
+        keys.removeDuplicates();
+        for (const char *expected : {"Ctrl+R", "Pause", "Ctrl+PgUp", "F5", "F9", "B", "Esc"})
+            QVERIFY2(keys.contains(QLatin1String(expected)), expected);
+        const QString readme =
+            section(QStringLiteral(ORBIVEX_SOURCE_DIR "/README.md"), QStringLiteral("### Keys"),
+                    QStringLiteral("###"));
+        // The manual page's fonts (\fB, \fR, \fP) set apart, not part of the words.
+        const QString manual = section(QStringLiteral(ORBIVEX_SOURCE_DIR "/packaging/orbivex2.1.in"),
+                                       QStringLiteral(".SH KEYS"), QStringLiteral(".SH "))
+                                   .replace(QRegularExpression(QStringLiteral("\\\\f[BIRP]")),
+                                            QStringLiteral(" "));
+        QVERIFY(!readme.isEmpty());
+        QVERIFY(!manual.isEmpty());
+        for (const QString &k : keys) {
+            // The key as a word of its own: "N" does not count inside "Ctrl+N".
+            const QRegularExpression word(QStringLiteral("(?<![\\w+])") +
+                                          QRegularExpression::escape(k) +
+                                          QStringLiteral("(?![\\w+])"));
+            QVERIFY2(readme.contains(word), qPrintable(k + QStringLiteral(" is not in the README")));
+            QVERIFY2(manual.contains(word),
+                     qPrintable(k + QStringLiteral(" is not in the manual page")));
+        }
+    }
+
     // Quitting ends the program for good (its timers stop, no modal window opens any more),
     // so the tests that quit come last.
     // From the splash's end to quitting: two planets, run and pause, save, refuse to
