@@ -134,6 +134,12 @@ The folder does not exist. Check the name.</source>
         <translation>
 The folder does not exist. Check the name.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>&quot;%1&quot; already exists.
+Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>DiskOptionsWindow</name>
@@ -188,6 +194,26 @@ The folder does not exist. Check the name.</translation>
     <message>
         <source>Do you really want to create new planet system?</source>
         <translation>Do you really want to create a new planet system?</translation>
+    </message>
+    <message>
+        <source>A new, empty system (asks first)</source>
+        <translation>A new, empty system (asks first)</translation>
+    </message>
+    <message>
+        <source>Save the system to a file</source>
+        <translation>Save the system to a file</translation>
+    </message>
+    <message>
+        <source>Load a system from a file</source>
+        <translation>Load a system from a file</translation>
+    </message>
+    <message>
+        <source>Help, notes on the program and the solar system&apos;s planets</source>
+        <translation>Help, notes on the program and the solar system&apos;s planets</translation>
+    </message>
+    <message>
+        <source>Back to the main window</source>
+        <translation>Back to the main window</translation>
     </message>
 </context>
 <context>
@@ -435,6 +461,10 @@ The folder does not exist. Check the name.</translation>
         <source>As written</source>
         <translation>As written</translation>
     </message>
+    <message>
+        <source>Close the help (Esc)</source>
+        <translation>Close the help (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -662,6 +692,122 @@ The folder does not exist. Check the name.</translation>
         <source>Scale to the window</source>
         <translation>Scale to the window</translation>
     </message>
+    <message>
+        <source>Name of the active body: type to rename it</source>
+        <translation>Name of the active body: type to rename it</translation>
+    </message>
+    <message>
+        <source>The sun has no orbit</source>
+        <translation>The sun has no orbit</translation>
+    </message>
+    <message>
+        <source>Orbit: %1 from the sun</source>
+        <translation>Orbit: %1 from the sun</translation>
+    </message>
+    <message>
+        <source>The sun has no year</source>
+        <translation>The sun has no year</translation>
+    </message>
+    <message>
+        <source>Year: %1</source>
+        <translation>Year: %1</translation>
+    </message>
+    <message>
+        <source>The sun has no speed</source>
+        <translation>The sun has no speed</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Speed: %1</translation>
+    </message>
+    <message>
+        <source>Mass: %1</source>
+        <translation>Mass: %1</translation>
+    </message>
+    <message>
+        <source>Radius: %1</source>
+        <translation>Radius: %1</translation>
+    </message>
+    <message>
+        <source>Time elapsed: %1</source>
+        <translation>Time elapsed: %1</translation>
+    </message>
+    <message>
+        <source>Planet type (locked)</source>
+        <translation>Planet type (locked)</translation>
+    </message>
+    <message>
+        <source>Previous body (locked)</source>
+        <translation>Previous body (locked)</translation>
+    </message>
+    <message>
+        <source>Next body (locked)</source>
+        <translation>Next body (locked)</translation>
+    </message>
+    <message>
+        <source>Mass down (locked)</source>
+        <translation>Mass down (locked)</translation>
+    </message>
+    <message>
+        <source>Mass up (locked)</source>
+        <translation>Mass up (locked)</translation>
+    </message>
+    <message>
+        <source>Speed down (locked)</source>
+        <translation>Speed down (locked)</translation>
+    </message>
+    <message>
+        <source>Speed up (locked)</source>
+        <translation>Speed up (locked)</translation>
+    </message>
+    <message>
+        <source>Radius down (locked)</source>
+        <translation>Radius down (locked)</translation>
+    </message>
+    <message>
+        <source>Radius up (locked)</source>
+        <translation>Radius up (locked)</translation>
+    </message>
+    <message>
+        <source>Follows from the speed and the sun&apos;s mass</source>
+        <translation>Follows from the speed and the sun&apos;s mass</translation>
+    </message>
+    <message>
+        <source>Give the active planet its next look</source>
+        <translation>Give the active planet its next look</translation>
+    </message>
+    <message>
+        <source>%1: hold it down (mouse, Space or Return) to keep changing</source>
+        <translation>%1: hold it down (mouse, Space or Return) to keep changing</translation>
+    </message>
+    <message>
+        <source>Next body; after the last one, a new planet</source>
+        <translation>Next body; after the last one, a new planet</translation>
+    </message>
+    <message>
+        <source>Show or hide the Proportions window</source>
+        <translation>Show or hide the Proportions window</translation>
+    </message>
+    <message>
+        <source>Run or pause the model</source>
+        <translation>Run or pause the model</translation>
+    </message>
+    <message>
+        <source>Disk options: new system (Ctrl+N), save (Ctrl+S), load (Ctrl+O), help (F1)</source>
+        <translation>Disk options: new system (Ctrl+N), save (Ctrl+S), load (Ctrl+O), help (F1)</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <translation>Quit the program</translation>
+    </message>
+    <message>
+        <source>Run (the model is paused)</source>
+        <translation>Run (the model is paused)</translation>
+    </message>
+    <message>
+        <source>Pause (the model is running)</source>
+        <translation>Pause (the model is running)</translation>
+    </message>
 </context>
 <context>
     <name>Numbers</name>
@@ -799,6 +945,34 @@ The folder does not exist. Check the name.</translation>
         <source>Angle up</source>
         <translation>Angle up</translation>
     </message>
+    <message>
+        <source>Time per tick: %1</source>
+        <translation>Time per tick: %1</translation>
+    </message>
+    <message>
+        <source>Planet size: %1</source>
+        <translation>Planet size: %1</translation>
+    </message>
+    <message>
+        <source>Visible range: %1</source>
+        <translation>Visible range: %1</translation>
+    </message>
+    <message>
+        <source>Planet angle: %1</source>
+        <translation>Planet angle: %1</translation>
+    </message>
+    <message>
+        <source>The sun has no angle</source>
+        <translation>The sun has no angle</translation>
+    </message>
+    <message>
+        <source>Angle down (locked)</source>
+        <translation>Angle down (locked)</translation>
+    </message>
+    <message>
+        <source>Angle up (locked)</source>
+        <translation>Angle up (locked)</translation>
+    </message>
 </context>
 <context>
     <name>SplashWindow</name>
@@ -857,6 +1031,10 @@ The folder does not exist. Check the name.</translation>
     <message>
         <source>Splash picture: click to go on</source>
         <translation>Splash picture: click to go on</translation>
+    </message>
+    <message>
+        <source>Click, or press Space, Return or Escape, to go on</source>
+        <translation>Click, or press Space, Return or Escape, to go on</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1178,101 @@ The folder does not exist. Check the name.</translation>
     <message>
         <source>%1 %2 holds the character &apos;%3&apos;, which a system file in code page 1251 cannot hold</source>
         <translation>%1 %2 holds the character &apos;%3&apos;, which a system file in code page 1251 cannot hold</translation>
+    </message>
+</context>
+<context>
+    <name>ValueWords</name>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source> million km</source>
+        <translation> million km</translation>
+    </message>
+    <message>
+        <source> billion km</source>
+        <translation> billion km</translation>
+    </message>
+    <message>
+        <source> (under a day)</source>
+        <translation> (under a day)</translation>
+    </message>
+    <message>
+        <source> (1 day)</source>
+        <translation> (1 day)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%1 days)</source>
+        <translation>
+            <numerusform> (%1 day)</numerusform>
+            <numerusform> (%1 days)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source> km/s</source>
+        <translation> km/s</translation>
+    </message>
+    <message>
+        <source> per tick</source>
+        <translation> per tick</translation>
+    </message>
+    <message>
+        <source>the whole of space</source>
+        <translation>the whole of space</translation>
+    </message>
+    <message>
+        <source>%1 from the sun to the edge of the scene</source>
+        <translation>%1 from the sun to the edge of the scene</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 degrees</translation>
+    </message>
+    <message>
+        <source>1 turn</source>
+        <translation>1 turn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns</source>
+        <translation>
+            <numerusform>%1 turn</numerusform>
+            <numerusform>%1 turns</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (%1 and %2 degrees)</source>
+        <translation> (%1 and %2 degrees)</translation>
+    </message>
+    <message>
+        <source>%1 Earth years</source>
+        <comment>a fraction</comment>
+        <translation>%1 Earth years</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Earth years</source>
+        <comment>a whole number</comment>
+        <translation>
+            <numerusform>%1 Earth year</numerusform>
+            <numerusform>%1 Earth years</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pixels per 1 000 km of radius</source>
+        <comment>a fraction</comment>
+        <translation>%1 pixels per 1 000 km of radius</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixels per 1 000 km of radius</source>
+        <comment>a whole number</comment>
+        <translation>
+            <numerusform>%1 pixel per 1 000 km of radius</numerusform>
+            <numerusform>%1 pixels per 1 000 km of radius</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

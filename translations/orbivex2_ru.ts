@@ -136,6 +136,12 @@ The folder does not exist. Check the name.</source>
         <translation>
 Такой папки нет. Проверьте имя.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>Файл «%1» уже существует.
+Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>DiskOptionsWindow</name>
@@ -190,6 +196,26 @@ The folder does not exist. Check the name.</source>
     <message>
         <source>Do you really want to create new planet system?</source>
         <translation>Создать новую планетную систему?</translation>
+    </message>
+    <message>
+        <source>A new, empty system (asks first)</source>
+        <translation>Новая пустая система (после вопроса)</translation>
+    </message>
+    <message>
+        <source>Save the system to a file</source>
+        <translation>Сохранить систему в файл</translation>
+    </message>
+    <message>
+        <source>Load a system from a file</source>
+        <translation>Загрузить систему из файла</translation>
+    </message>
+    <message>
+        <source>Help, notes on the program and the solar system&apos;s planets</source>
+        <translation>Помощь, сведения о программе и о планетах Солнечной системы</translation>
+    </message>
+    <message>
+        <source>Back to the main window</source>
+        <translation>Назад, в главное окно</translation>
     </message>
 </context>
 <context>
@@ -437,6 +463,10 @@ The folder does not exist. Check the name.</source>
         <source>As written</source>
         <translation>Исходные тексты</translation>
     </message>
+    <message>
+        <source>Close the help (Esc)</source>
+        <translation>Закрыть помощь (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -664,6 +694,122 @@ The folder does not exist. Check the name.</source>
         <source>Scale to the window</source>
         <translation>По размеру окна</translation>
     </message>
+    <message>
+        <source>Name of the active body: type to rename it</source>
+        <translation>Имя активного тела: наберите новое, чтобы переименовать</translation>
+    </message>
+    <message>
+        <source>The sun has no orbit</source>
+        <translation>У солнца нет орбиты</translation>
+    </message>
+    <message>
+        <source>Orbit: %1 from the sun</source>
+        <translation>Орбита: %1 от солнца</translation>
+    </message>
+    <message>
+        <source>The sun has no year</source>
+        <translation>У солнца нет года</translation>
+    </message>
+    <message>
+        <source>Year: %1</source>
+        <translation>Год: %1</translation>
+    </message>
+    <message>
+        <source>The sun has no speed</source>
+        <translation>У солнца нет скорости</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Скорость: %1</translation>
+    </message>
+    <message>
+        <source>Mass: %1</source>
+        <translation>Масса: %1</translation>
+    </message>
+    <message>
+        <source>Radius: %1</source>
+        <translation>Радиус: %1</translation>
+    </message>
+    <message>
+        <source>Time elapsed: %1</source>
+        <translation>Прошло: %1</translation>
+    </message>
+    <message>
+        <source>Planet type (locked)</source>
+        <translation>Тип планеты (недоступно)</translation>
+    </message>
+    <message>
+        <source>Previous body (locked)</source>
+        <translation>Предыдущее тело (недоступно)</translation>
+    </message>
+    <message>
+        <source>Next body (locked)</source>
+        <translation>Следующее тело (недоступно)</translation>
+    </message>
+    <message>
+        <source>Mass down (locked)</source>
+        <translation>Уменьшить массу (недоступно)</translation>
+    </message>
+    <message>
+        <source>Mass up (locked)</source>
+        <translation>Увеличить массу (недоступно)</translation>
+    </message>
+    <message>
+        <source>Speed down (locked)</source>
+        <translation>Уменьшить скорость (недоступно)</translation>
+    </message>
+    <message>
+        <source>Speed up (locked)</source>
+        <translation>Увеличить скорость (недоступно)</translation>
+    </message>
+    <message>
+        <source>Radius down (locked)</source>
+        <translation>Уменьшить радиус (недоступно)</translation>
+    </message>
+    <message>
+        <source>Radius up (locked)</source>
+        <translation>Увеличить радиус (недоступно)</translation>
+    </message>
+    <message>
+        <source>Follows from the speed and the sun&apos;s mass</source>
+        <translation>Следует из скорости и массы солнца</translation>
+    </message>
+    <message>
+        <source>Give the active planet its next look</source>
+        <translation>Следующий вид активной планеты</translation>
+    </message>
+    <message>
+        <source>%1: hold it down (mouse, Space or Return) to keep changing</source>
+        <translation>%1: держите нажатой (мышью, клавишей Пробел или Enter), чтобы значение менялось</translation>
+    </message>
+    <message>
+        <source>Next body; after the last one, a new planet</source>
+        <translation>Следующее тело; после последнего — новая планета</translation>
+    </message>
+    <message>
+        <source>Show or hide the Proportions window</source>
+        <translation>Показать или скрыть окно «Пропорции»</translation>
+    </message>
+    <message>
+        <source>Run or pause the model</source>
+        <translation>Запустить модель или поставить её на паузу</translation>
+    </message>
+    <message>
+        <source>Disk options: new system (Ctrl+N), save (Ctrl+S), load (Ctrl+O), help (F1)</source>
+        <translation>Диск: новая система (Ctrl+N), сохранение (Ctrl+S), загрузка (Ctrl+O), помощь (F1)</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <translation>Выйти из программы</translation>
+    </message>
+    <message>
+        <source>Run (the model is paused)</source>
+        <translation>Запуск (модель на паузе)</translation>
+    </message>
+    <message>
+        <source>Pause (the model is running)</source>
+        <translation>Пауза (модель запущена)</translation>
+    </message>
 </context>
 <context>
     <name>Numbers</name>
@@ -801,6 +947,34 @@ The folder does not exist. Check the name.</source>
         <source>Angle up</source>
         <translation>Увеличить угол</translation>
     </message>
+    <message>
+        <source>Time per tick: %1</source>
+        <translation>Время за такт: %1</translation>
+    </message>
+    <message>
+        <source>Planet size: %1</source>
+        <translation>Размер планет: %1</translation>
+    </message>
+    <message>
+        <source>Visible range: %1</source>
+        <translation>Видимая область: %1</translation>
+    </message>
+    <message>
+        <source>Planet angle: %1</source>
+        <translation>Угол планеты: %1</translation>
+    </message>
+    <message>
+        <source>The sun has no angle</source>
+        <translation>У солнца нет угла</translation>
+    </message>
+    <message>
+        <source>Angle down (locked)</source>
+        <translation>Уменьшить угол (недоступно)</translation>
+    </message>
+    <message>
+        <source>Angle up (locked)</source>
+        <translation>Увеличить угол (недоступно)</translation>
+    </message>
 </context>
 <context>
     <name>SplashWindow</name>
@@ -859,6 +1033,10 @@ The folder does not exist. Check the name.</source>
     <message>
         <source>Splash picture: click to go on</source>
         <translation>Заставка: щёлкните, чтобы продолжить</translation>
+    </message>
+    <message>
+        <source>Click, or press Space, Return or Escape, to go on</source>
+        <translation>Щёлкните или нажмите Пробел, Enter или Esc, чтобы продолжить</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1180,105 @@ The folder does not exist. Check the name.</source>
     <message>
         <source>%1 %2 holds the character &apos;%3&apos;, which a system file in code page 1251 cannot hold</source>
         <translation>%1 %2 содержит знак &apos;%3&apos;, который файл системы в кодовой странице 1251 сохранить не может</translation>
+    </message>
+</context>
+<context>
+    <name>ValueWords</name>
+    <message>
+        <source> km</source>
+        <translation> км</translation>
+    </message>
+    <message>
+        <source> million km</source>
+        <translation> млн км</translation>
+    </message>
+    <message>
+        <source> billion km</source>
+        <translation> млрд км</translation>
+    </message>
+    <message>
+        <source> (under a day)</source>
+        <translation> (меньше суток)</translation>
+    </message>
+    <message>
+        <source> (1 day)</source>
+        <translation> (1 день)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%1 days)</source>
+        <translation>
+            <numerusform> (%1 день)</numerusform>
+            <numerusform> (%1 дня)</numerusform>
+            <numerusform> (%1 дней)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> kg</source>
+        <translation> кг</translation>
+    </message>
+    <message>
+        <source> km/s</source>
+        <translation> км/с</translation>
+    </message>
+    <message>
+        <source> per tick</source>
+        <translation> за такт</translation>
+    </message>
+    <message>
+        <source>the whole of space</source>
+        <translation>всё пространство</translation>
+    </message>
+    <message>
+        <source>%1 from the sun to the edge of the scene</source>
+        <translation>%1 от солнца до края сцены</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 градуса</translation>
+    </message>
+    <message>
+        <source>1 turn</source>
+        <translation>1 оборот</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns</source>
+        <translation>
+            <numerusform>%1 оборот</numerusform>
+            <numerusform>%1 оборота</numerusform>
+            <numerusform>%1 оборотов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (%1 and %2 degrees)</source>
+        <translation> (%1 и %2 градуса)</translation>
+    </message>
+    <message>
+        <source>%1 Earth years</source>
+        <comment>a fraction</comment>
+        <translation>%1 земного года</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Earth years</source>
+        <comment>a whole number</comment>
+        <translation>
+            <numerusform>%1 земной год</numerusform>
+            <numerusform>%1 земных года</numerusform>
+            <numerusform>%1 земных лет</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pixels per 1 000 km of radius</source>
+        <comment>a fraction</comment>
+        <translation>%1 пикселя на 1 000 км радиуса</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixels per 1 000 km of radius</source>
+        <comment>a whole number</comment>
+        <translation>
+            <numerusform>%1 пиксель на 1 000 км радиуса</numerusform>
+            <numerusform>%1 пикселя на 1 000 км радиуса</numerusform>
+            <numerusform>%1 пикселей на 1 000 км радиуса</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

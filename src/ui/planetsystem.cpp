@@ -5,9 +5,12 @@
 #include "model/proportions.h"
 #include "model/systemops.h"
 #include "persist/systemfile.h"
+#include "platform/exceptions.h"
 #include "platform/assetpath.h"
 #include "render/backdrop.h"
 #include "render/scene.h"
+#include <QDir>
+#include <QFileInfo>
 
 PlanetSystem::PlanetSystem(QObject *parent) : QObject(parent) {}
 
@@ -86,16 +89,35 @@ void PlanetSystem::returnToStartDir()
     setCurrentDir(m_startDir);
 }
 
+namespace
+{
+// A failure to open, read or write a file ("File not found", "Disk full") says which file on
+// a line of its own, unless the message names it already.
+[[noreturn]] void rethrowNamingFile(const QString &path)
+{
+    try {
+        throw;
+    } catch (const InOutError &e) {
+        const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+        if (e.message().contains(path) || e.message().contains(shown))
+            throw;
+        throw InOutError(e.message() + QLatin1Char('\n') + shown);
+    }
+}
+} // namespace
+
 void PlanetSystem::save(const QString &path)
 {
     try {
         SaveSystemFile(m_state, path);
     } catch (...) {
+        // The folder changes back first, so the file's name is taken where it was chosen.
+        const QString chosen = QFileInfo(path).absoluteFilePath();
         try {
             returnToStartDir();
         } catch (...) {
         }
-        throw;
+        rethrowNamingFile(chosen);
     }
     returnToStartDir();
 }
@@ -106,11 +128,12 @@ void PlanetSystem::load(const QString &path)
     try {
         file = ReadSystemFile(path);
     } catch (...) {
+        const QString chosen = QFileInfo(path).absoluteFilePath();
         try {
             returnToStartDir();
         } catch (...) {
         }
-        throw;
+        rethrowNamingFile(chosen);
     }
     returnToStartDir();
 

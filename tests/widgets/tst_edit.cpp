@@ -18,6 +18,10 @@ private slots:
     void filterKeepsCharactersOut();
     void filterAppliesToPaste();
     void readOnlyRefusesTyping();
+    void showsItsStartOnLosingFocus_data();
+    void showsItsStartOnLosingFocus();
+    void holdsTextsOfAnyLength_data();
+    void holdsTextsOfAnyLength();
 
 private:
     Edit *m_edit = nullptr;
@@ -114,6 +118,56 @@ void TestEdit::readOnlyRefusesTyping()
     m_edit->setText(QStringLiteral("001"));
     QCOMPARE(m_edit->text(), QStringLiteral("001"));
     QCOMPARE(m_changes, 2);
+}
+
+void TestEdit::showsItsStartOnLosingFocus_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << 0;
+    QTest::newRow("a click elsewhere") << int(Qt::MouseFocusReason) << 0;
+    QTest::newRow("another window") << int(Qt::ActiveWindowFocusReason) << 0;
+    QTest::newRow("a context menu keeps the place") << int(Qt::PopupFocusReason) << 13;
+}
+
+// "55004340.2777778" in a narrow field ends scrolled to its end after a click; leaving the
+// field shows "55004..." again.
+void TestEdit::showsItsStartOnLosingFocus()
+{
+    QFETCH(int, reason);
+    QFETCH(int, cursor);
+    m_edit->resize(40, m_edit->height());
+    m_edit->setText(QStringLiteral("55004340.2777778"));
+    m_edit->setCursorPosition(13);
+    QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+    QApplication::sendEvent(m_edit, &out);
+    QCOMPARE(m_edit->cursorPosition(), cursor);
+    QCOMPARE(m_edit->text(), QStringLiteral("55004340.2777778"));
+    QCOMPARE(m_changes, 1);
+}
+
+void TestEdit::holdsTextsOfAnyLength_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("QLineEdit's default limit") << 32767;
+    QTest::newRow("one beyond it") << 32768;
+    QTest::newRow("a name that fills a file of 1 MB") << 1024 * 1024;
+}
+
+// A text set by the program comes back whole, and so does one typed onto its end.
+void TestEdit::holdsTextsOfAnyLength()
+{
+    QFETCH(int, length);
+    QString seen;
+    m_edit->onChange = [this, &seen] { seen = m_edit->text(); };
+    const QString text(length, QChar(0x0416));
+    m_edit->setText(text);
+    QCOMPARE(m_edit->text().size(), length);
+    QCOMPARE(seen, text);
+    m_edit->end(false);
+    QTest::keyClicks(m_edit, QStringLiteral("ab"));
+    QCOMPARE(seen.size(), length + 2);
+    QVERIFY(seen.endsWith(QStringLiteral("ab")));
 }
 
 QTEST_MAIN(TestEdit)

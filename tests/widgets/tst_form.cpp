@@ -48,10 +48,13 @@ private slots:
     void dialogFrameHasFixedClientSize();
     void centredOnScreen();
     void placedControlsSitInTheClientArea();
+    // Last: it ends the program.
+    void showModalAfterTheEndOpensNothing();
 
 private:
     ScriptedDialogs m_dialogs;
     RecordingForm *m_main = nullptr;
+    bool m_endsTheProgram = false; // the one test that ends it on purpose
 };
 
 void TestForm::init()
@@ -67,7 +70,7 @@ void TestForm::cleanup()
 {
     UserDialogs::setInstance(nullptr);
     delete m_main;
-    QVERIFY(!Application::isTerminated());
+    QVERIFY(m_endsTheProgram || !Application::isTerminated());
 }
 
 void TestForm::guardShowsMessageWithFullStop_data()
@@ -89,6 +92,12 @@ void TestForm::guardShowsMessageWithFullStop_data()
                                         << "bad value.";
     QTest::newRow("standard, stop there") << 1 << "bad value."
                                           << "bad value.";
+    QTest::newRow("on the first line, details kept") << 0 << "File not found\n/tmp/a b.orv"
+                                                     << "File not found.\n/tmp/a b.orv";
+    QTest::newRow("details ending in a dot") << 0 << "Disk full\nSaved/x."
+                                             << "Disk full.\nSaved/x.";
+    QTest::newRow("first line already stopped") << 0 << "Disk full.\nSaved/x"
+                                                << "Disk full.\nSaved/x";
 }
 
 void TestForm::guardShowsMessageWithFullStop()
@@ -241,6 +250,21 @@ void TestForm::placedControlsSitInTheClientArea()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.grab().toImage().pixel(5, 5), qRgb(0, 128, 0));
+}
+
+// Once the program has ended, a modal form is not shown: nothing would wait for it, and it
+// would stay up, modal, blocking the input of every other window.
+void TestForm::showModalAfterTheEndOpensNothing()
+{
+    RecordingForm other;
+    other.show();
+    m_endsTheProgram = true;
+    Application::terminate();
+    RecordingForm modal;
+    QCOMPARE(modal.showModal(), 0);
+    QVERIFY(!modal.isVisible());
+    QCOMPARE(QGuiApplication::modalWindow(), nullptr);
+    QVERIFY(modal.log.isEmpty());
 }
 
 QTEST_MAIN(TestForm)

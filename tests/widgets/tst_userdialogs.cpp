@@ -1,11 +1,15 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/qtdialogs.h"
 #include "platform/widgets/scripteddialogs.h"
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 // The Qt dialogs are driven as a user would: keys on the message box, a name typed into
 // the file dialog's name field followed by Return.
@@ -20,7 +24,11 @@ private slots:
     void scriptedDialogsAnswerAndRecord();
     void confirmCountsOnlyYes_data();
     void confirmCountsOnlyYes();
-    void saveDialogAddsExtensionAndReplacesWithoutAsking();
+    void saveDialogAddsExtensionAndReplacesWithoutAskingWhenTold();
+    void replacingAsksFirst_data();
+    void replacingAsksFirst();
+    void qtReplaceQuestionDefaultsToNoAndReturnsToTheDialog();
+    void qtReplaceQuestionYesReplaces();
     void saveDialogRefusesAMissingFolder();
     void openDialogTakesNamesOfMissingFiles();
     void cancelGivesNothing();
@@ -29,6 +37,7 @@ private:
     // Runs action on the modal widget that shows up next.
     template<class Widget> void whenShown(std::function<void(Widget *)> action);
     void typeIntoFileDialog(const QString &text);
+    static void confirmName(QLineEdit *name);
 };
 
 template<class Widget> void TestUserDialogs::whenShown(std::function<void(Widget *)> action)
@@ -51,8 +60,17 @@ void TestUserDialogs::typeIntoFileDialog(const QString &text)
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
         name->setText(text);
-        QTest::keyClick(name, Qt::Key_Return);
+        confirmName(name);
     });
+}
+
+// Return in the name field; a completion list the dialog may have opened for a name it
+// knows from before would take the key instead, so it goes first, as Escape would close it.
+void TestUserDialogs::confirmName(QLineEdit *name)
+{
+    if (QCompleter *completer = name->completer(); completer && completer->popup())
+        completer->popup()->hide();
+    QTest::keyClick(name, Qt::Key_Return);
 }
 
 void TestUserDialogs::qtFilter_data()
@@ -146,7 +164,7 @@ void TestUserDialogs::confirmCountsOnlyYes()
     QCOMPARE(icon, QMessageBox::Question);
 }
 
-void TestUserDialogs::saveDialogAddsExtensionAndReplacesWithoutAsking()
+void TestUserDialogs::saveDialogAddsExtensionAndReplacesWithoutAskingWhenTold()
 {
     QTemporaryDir dir;
     QFile existing(dir.filePath(QStringLiteral("old.orv")));
@@ -157,12 +175,117 @@ void TestUserDialogs::saveDialogAddsExtensionAndReplacesWithoutAsking()
     options.defaultExtension = QStringLiteral("orv");
     options.initialDir = dir.path();
     options.pathMustExist = true;
+    options.askBeforeReplacing = false;
     QtDialogs dialogs;
 
     typeIntoFileDialog(QStringLiteral("Sol"));
     QCOMPARE(dialogs.saveFileName(options), std::optional<QString>(dir.filePath("Sol.orv")));
 
     typeIntoFileDialog(QStringLiteral("old.orv")); // no question before replacing
+    QCOMPARE(dialogs.saveFileName(options), std::optional<QString>(dir.filePath("old.orv")));
+}
+
+// The scripted user answers the question; No shows the dialog again in the refused file's
+// folder with its name, and the next path given there is taken.
+void TestUserDialogs::replacingAsksFirst_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("dialogsShown");
+    QTest::addColumn<int>("questionsAsked");
+    QTest::newRow("a new file: no question") << "new.orv" << QList<bool>{} << "new.orv" << 1 << 0;
+    QTest::newRow("Yes replaces") << "old.orv" << QList<bool>{true} << "old.orv" << 1 << 1;
+    QTest::newRow("No, then another name") << "old.orv" << QList<bool>{false} << "other.orv" << 2
+                                           << 1;
+    QTest::newRow("No, then cancel") << "old.orv" << QList<bool>{false} << QString() << 2 << 1;
+    // Not a file: nothing to replace; the writer refuses it and says why.
+    QTest::newRow("a pipe: no question") << "pipe" << QList<bool>{} << "pipe" << 1 << 0;
+    QTest::newRow("a folder: no question") << "folder" << QList<bool>{} << "folder" << 1 << 0;
+}
+
+void TestUserDialogs::replacingAsksFirst()
+{
+    QFETCH(QString, first);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QString, chosen);
+    QFETCH(int, dialogsShown);
+    QFETCH(int, questionsAsked);
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("old.orv")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QVERIFY(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    ScriptedDialogs dialogs;
+    dialogs.answers.assign(answers.begin(), answers.end());
+    dialogs.paths.push_back(dir.filePath(first));
+    if (chosen != first && !chosen.isEmpty())
+        dialogs.paths.push_back(dir.filePath(chosen));
+    FileDialogOptions options;
+    options.initialDir = QStringLiteral("/somewhere/else");
+
+    const std::optional<QString> result = dialogs.saveFileName(options);
+    QCOMPARE(result.value_or(QString()), chosen.isEmpty() ? QString() : dir.filePath(chosen));
+    QCOMPARE(int(dialogs.saveDialogs.size()), dialogsShown);
+    QCOMPARE(dialogs.questions.size(), questionsAsked);
+    if (questionsAsked > 0)
+        QCOMPARE(dialogs.questions.front(),
+                 QStringLiteral("\"old.orv\" already exists.\nDo you want to replace it?"));
+    if (dialogsShown > 1) {
+        QCOMPARE(dialogs.saveDialogs[1].initialDir, dir.path());
+        QCOMPARE(dialogs.saveDialogs[1].initialName, QStringLiteral("old.orv"));
+    }
+}
+
+void TestUserDialogs::qtReplaceQuestionDefaultsToNoAndReturnsToTheDialog()
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("old.orv")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    FileDialogOptions options;
+    options.defaultExtension = QStringLiteral("orv");
+    options.initialDir = dir.path();
+    QString text, nameShownAgain, folderShownAgain;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    typeIntoFileDialog(QStringLiteral("old"));
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        text = box->text();
+        icon = box->icon();
+        whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                dialog->reject();
+                return;
+            }
+            nameShownAgain = name->text();
+            folderShownAgain = dialog->directory().path();
+            // Cancelled: the dialog may still select the proposed file once it has read its
+            // folder, and a typed name could lose to it.
+            dialog->reject();
+        });
+        QTest::keyClick(box, Qt::Key_Return); // the default answer: No
+    });
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.saveFileName(options), std::optional<QString>());
+    QCOMPARE(text, QStringLiteral("\"old.orv\" already exists.\nDo you want to replace it?"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(nameShownAgain, QStringLiteral("old.orv"));
+    QCOMPARE(folderShownAgain, QDir(dir.path()).canonicalPath());
+}
+
+void TestUserDialogs::qtReplaceQuestionYesReplaces()
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("old.orv")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    FileDialogOptions options;
+    options.initialDir = dir.path();
+    typeIntoFileDialog(QStringLiteral("old.orv"));
+    whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    QtDialogs dialogs;
     QCOMPARE(dialogs.saveFileName(options), std::optional<QString>(dir.filePath("old.orv")));
 }
 

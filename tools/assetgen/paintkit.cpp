@@ -1,35 +1,23 @@
 #include "paintkit.h"
 
 #include "noise.h"
+#include "platform/fontfiles.h"
 #include "rng.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace
 {
 
-QString sansFamily = QStringLiteral("DejaVu Sans");
-QString narrowFamily = QStringLiteral("Liberation Sans Narrow");
-
-QString addFont(const QString &file, const QString &fallback)
+QFont makeFont(FontFiles::Face face, double pixelSize, bool bold, int stretch)
 {
-    const int id = QFontDatabase::addApplicationFont(file);
-    const QStringList families =
-        id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-    return families.isEmpty() ? fallback : families.first();
-}
-
-QFont makeFont(const QString &family, double pixelSize, bool bold, int stretch)
-{
-    QFont f(family);
-    f.setPixelSize(std::max(1, int(std::lround(pixelSize))));
-    f.setBold(bold);
+    QFont f = FontFiles::font(face, int(std::lround(pixelSize)), bold);
     if (stretch != 100)
         f.setStretch(std::clamp(stretch, 1, 4000));
     f.setHintingPreference(QFont::PreferFullHinting);
@@ -50,27 +38,24 @@ Stretch Stretch::of(QSize picture, QSize display)
 
 QFont Stretch::font(double pixelSize, bool bold) const
 {
-    return makeFont(sansFamily, pixelSize * sy, bold, int(std::lround(100.0 * sx / sy)));
+    return makeFont(FontFiles::Face::Sans, pixelSize * sy, bold, int(std::lround(100.0 * sx / sy)));
 }
 
 void loadFonts()
 {
-    const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
-    const QString liberation = QStringLiteral("/usr/share/fonts/truetype/liberation/");
-    sansFamily = addFont(dejavu + "DejaVuSans.ttf", sansFamily);
-    addFont(dejavu + "DejaVuSans-Bold.ttf", sansFamily);
-    narrowFamily = addFont(liberation + "LiberationSansNarrow-Regular.ttf", narrowFamily);
-    addFont(liberation + "LiberationSansNarrow-Bold.ttf", narrowFamily);
+    for (const QString &file : FontFiles::load())
+        std::fprintf(stderr, "assetgen: cannot read %s; a like font stands in\n",
+                     qPrintable(file));
 }
 
 QFont font(double pixelSize, bool bold, int stretch)
 {
-    return makeFont(sansFamily, pixelSize, bold, stretch);
+    return makeFont(FontFiles::Face::Sans, pixelSize, bold, stretch);
 }
 
 QFont condensedFont(double pixelSize, bool bold)
 {
-    return makeFont(narrowFamily, pixelSize, bold, 100);
+    return makeFont(FontFiles::Face::SansNarrow, pixelSize, bold, 100);
 }
 
 QImage newImage(QSize size, const QColor &fill)

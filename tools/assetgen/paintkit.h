@@ -34,7 +34,8 @@ struct Stretch {
     QFont font(double pixelSize, bool bold) const;
 };
 
-// Registers the bundled system fonts by file, so text never depends on font matching.
+// Registers the program's font files (platform/fontfiles.h), so the pictures' words never
+// depend on which other fonts a machine has.
 void loadFonts();
 QFont font(double pixelSize, bool bold, int stretch = 100);
 QFont condensedFont(double pixelSize, bool bold);

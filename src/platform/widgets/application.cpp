@@ -86,9 +86,13 @@ std::optional<QString> Application::attempt(const std::function<void()> &handler
 
 QString Application::errorText(const QString &message)
 {
-    if (message.isEmpty() || message.endsWith(QLatin1Char('.')))
+    // The first line is the message itself; lines after it (the file it concerns) are
+    // details, which keep their own ending.
+    const qsizetype end = message.indexOf(QLatin1Char('\n'));
+    const QString first = end < 0 ? message : message.left(end);
+    if (first.isEmpty() || first.endsWith(QLatin1Char('.')))
         return message;
-    return message + QLatin1Char('.');
+    return first + QLatin1Char('.') + (end < 0 ? QString() : message.mid(end));
 }
 
 void Application::showError(const QString &text)

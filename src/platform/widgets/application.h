@@ -43,7 +43,8 @@ public:
     // Runs a handler and returns the text guard() would show, without showing it;
     // nothing when the handler succeeded.
     static std::optional<QString> attempt(const std::function<void()> &handler);
-    // The message as the user sees it: a full stop added unless it already ends in one.
+    // The message as the user sees it: a full stop added to its first line unless that
+    // already ends in one ("File not found\n/home/me/a.orv" shows as "File not found.\n...").
     static QString errorText(const QString &message);
     // Shows an error box with the text as given (through UserDialogs).
     static void showError(const QString &text);

@@ -3,6 +3,7 @@
 #include "platform/bitmap.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/imagebutton.h"
+#include <QShortcut>
 #include <cstring>
 
 ButtonTable::ButtonTable(Form &window, ActsOn actsOn) : m_window(window), m_actsOn(actsOn) {}
@@ -17,8 +18,17 @@ ImageButton *ButtonTable::add(PictureButton row)
         m_window.place(new ImageButton, place.x(), place.y(), place.width(), place.height());
     button->setObjectName(QString::fromLatin1(e->row.role));
     button->setAccessibleName(e->row.accessibleName);
-    if (!e->row.toolTip.isEmpty())
-        button->setToolTip(e->row.toolTip);
+    button->setToolTip(toolTipOf(e->row));
+    // A shortcut clicks the button as the mouse would (an act-on-release button runs its
+    // action, as a click without a mouse press does); a held key clicks once.
+    for (const QKeySequence &keys : e->row.shortcuts) {
+        auto *shortcut = new QShortcut(keys, &m_window);
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+        });
+    }
     if (!e->row.layoutPicture.isEmpty()) {
         const QImage picture = readPicture(e->row.layoutPicture, "PNG");
         if (!picture.isNull())
@@ -31,6 +41,31 @@ ImageButton *ButtonTable::add(PictureButton row)
     e->control = button;
     m_entries.push_back(std::move(entry));
     return button;
+}
+
+QString ButtonTable::toolTipOf(const PictureButton &row)
+{
+    QString text = row.toolTip.isEmpty() ? row.accessibleName : row.toolTip;
+    QStringList keys;
+    for (const QKeySequence &k : row.shortcuts)
+        keys += k.toString(QKeySequence::NativeText);
+    if (!keys.isEmpty())
+        text += QStringLiteral(" (%1)").arg(keys.join(QStringLiteral(", ")));
+    return text;
+}
+
+void ButtonTable::refreshNames()
+{
+    for (auto &e : m_entries) {
+        const QString &locked = e->row.lockedName;
+        if (locked.isEmpty())
+            continue;
+        const QString current = e->control->accessibleName();
+        if (!reacts(*e) && current != locked)
+            e->control->setAccessibleName(locked);
+        else if (reacts(*e) && current == locked)
+            e->control->setAccessibleName(e->row.accessibleName);
+    }
 }
 
 bool ButtonTable::reacts(const Entry &entry) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -31,6 +32,9 @@ struct PictureButton {
     // Whether the button reacts now; always, when empty. A press that does not react shows
     // nothing and changes nothing.
     std::function<bool()> reacts;
+    // What a screen reader calls it while it does not react ("Mass up (locked)"); without
+    // one, its name stays.
+    QString lockedName;
     // A hold-to-change button: set from the press to the release; a timer steps the value.
     bool *held = nullptr;
     // What the button does: on the click of a button that acts on click, on the release of
@@ -39,8 +43,10 @@ struct PictureButton {
     // Buttons of one group change their pictures together (showGroup).
     int group = 0;
 
-    // For keyboard use: a shortcut that presses the button, and a tooltip. None yet.
-    QKeySequence shortcut;
+    // For keyboard use: the keys that click the button while its window is active (none, one
+    // or several), and what its tooltip says it does; the tooltip adds the keys
+    // ("Run or pause the model (Ctrl+R)"). Without a text the tooltip is the accessible name.
+    QList<QKeySequence> shortcuts;
     QString toolTip;
 };
 
@@ -70,6 +76,14 @@ public:
     void showGroup(int group, Picture picture);
     // Buttons whose layout picture is missing show the row's picture of that kind instead.
     void showWhereBlank(Picture picture);
+
+    // Gives every button that does not react now its locked name ("Mass up (locked)"), so a
+    // screen reader hears what the locked pictures show, and the others their own names. Call
+    // it when what the buttons react to changes.
+    void refreshNames();
+
+    // The tooltip of a row: its text (or accessible name) with its keys in brackets.
+    static QString toolTipOf(const PictureButton &row);
 
     // Ends every hold: each held flag that is set is cleared and its button shows its
     // released picture. After a failure while a button was held (the release of the mouse

@@ -1,6 +1,8 @@
 #include "platform/widgets/edit.h"
 #include "platform/widgets/application.h"
+#include <QFocusEvent>
 #include <QValidator>
+#include <limits>
 
 namespace
 {
@@ -37,12 +39,34 @@ private:
 
 Edit::Edit(QWidget *parent) : QLineEdit(parent)
 {
+    // A field holds whatever text it is given: a name read from a file may be far longer
+    // than QLineEdit's default limit of 32767 characters, and a field that cut it would
+    // hand the shorter text back to its change handler.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] {
         Application::guard([this] {
             if (onChange)
                 onChange();
         });
     });
+}
+
+bool Edit::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && toolTipText) {
+        const QString text = toolTipText();
+        if (text != toolTip())
+            setToolTip(text);
+    }
+    return QLineEdit::event(event);
+}
+
+void Edit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A context menu borrows the focus and gives it back: the place stays for it.
+    if (event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
 }
 
 void Edit::setColors(QRgb background, QRgb text)

@@ -236,7 +236,9 @@ void Form::setVisible(bool visible)
 
 int Form::showModal()
 {
-    if (m_modalLoop)
+    // A program that has ended opens no more windows: no loop would wait for this one, and a
+    // modal window left up would block the input of every other window.
+    if (m_modalLoop || Application::isTerminated())
         return 0;
     m_modalResult = 0;
     if (isVisible())
@@ -246,7 +248,7 @@ int Form::showModal()
     raise();
     activateWindow();
     QPointer<Form> self(this);
-    if (isVisible() && !Application::isTerminated()) {
+    if (isVisible()) {
         QEventLoop loop;
         m_modalLoop = &loop;
         loop.exec(QEventLoop::DialogExec);

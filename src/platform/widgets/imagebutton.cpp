@@ -5,6 +5,7 @@
 #include "platform/widgets/form.h"
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -32,6 +33,29 @@ QAccessibleInterface *imageButtonAccessible(const QString &className, QObject *o
         return new ImageButtonAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
+// Two rings of black and white dots just inside the edge, so the frame shows on a dark picture
+// and on a light one alike.
+void drawFocusFrame(QPainter &painter, const QRect &area)
+{
+    painter.setBrush(Qt::NoBrush);
+    for (int ring = 0; ring < 2; ++ring) {
+        const QRect r = area.adjusted(ring, ring, -1 - ring, -1 - ring);
+        if (r.width() < 1 || r.height() < 1)
+            break;
+        painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
+        painter.drawRect(r);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(r);
+    }
+}
+
+bool pressesButton(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return modifiers == Qt::NoModifier &&
+           (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+            event->key() == Qt::Key_Enter);
+}
 } // namespace
 
 ImageButton::ImageButton(QWidget *parent) : QWidget(parent)
@@ -42,6 +66,8 @@ ImageButton::ImageButton(QWidget *parent) : QWidget(parent)
     }();
     Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Tab reaches the button; a click does not move the focus, so the mouse behaves as before.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ImageButton::setPicture(const Bitmap &bitmap)
@@ -61,6 +87,8 @@ void ImageButton::setFill(bool fill)
     if (fill == m_fill)
         return;
     m_fill = fill;
+    // A window's background is no control: Tab passes it by.
+    setFocusPolicy(fill ? Qt::NoFocus : Qt::TabFocus);
     if (QWidget *parent = parentWidget()) {
         if (fill) {
             parent->installEventFilter(this);
@@ -96,6 +124,8 @@ void ImageButton::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     m_scaled.draw(painter, rect(), m_picture, Form::scaleOf(this));
+    if (showsFocusFrame())
+        drawFocusFrame(painter, rect());
 }
 
 void ImageButton::mousePressEvent(QMouseEvent *event)
@@ -127,4 +157,84 @@ void ImageButton::mouseReleaseEvent(QMouseEvent *event)
         if (onMouseUp)
             onMouseUp(button);
     });
+}
+
+void ImageButton::keyDown()
+{
+    if (m_keyDown)
+        return;
+    m_keyDown = true;
+    Application::guard([&] {
+        if (onMouseDown)
+            onMouseDown(Qt::LeftButton);
+    });
+}
+
+void ImageButton::keyUp()
+{
+    keyRelease(true);
+}
+
+void ImageButton::keyCancel()
+{
+    keyRelease(false);
+}
+
+void ImageButton::keyRelease(bool withClick)
+{
+    if (!m_keyDown)
+        return;
+    m_keyDown = false;
+    QPointer<ImageButton> self(this);
+    if (withClick)
+        click();
+    if (!self)
+        return;
+    Application::guard([&] {
+        if (onMouseUp)
+            onMouseUp(Qt::LeftButton);
+    });
+}
+
+void ImageButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_frameShown) {
+        m_frameShown = true;
+        update();
+    }
+    if (!pressesButton(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        keyDown();
+}
+
+void ImageButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!pressesButton(event)) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        keyUp();
+}
+
+void ImageButton::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Back from another window or a box, the frame is as it was.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_frameShown = event->reason() != Qt::MouseFocusReason;
+    update();
+}
+
+void ImageButton::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+    // A box that takes the focus while the key is down would get its release.
+    keyCancel();
 }

@@ -21,6 +21,8 @@ std::optional<QString> runFileDialog(const FileDialogOptions &options, QFileDial
     dialog.setAcceptMode(mode);
     // Open dialogs take names of files that do not exist; the reader reports them.
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The question before replacing a file is asked by UserDialogs::saveFileName, so that
+    // it goes the way of every other question.
     if (mode == QFileDialog::AcceptSave)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!options.filter.isEmpty())
@@ -28,6 +30,8 @@ std::optional<QString> runFileDialog(const FileDialogOptions &options, QFileDial
     dialog.setDefaultSuffix(options.defaultExtension);
     if (!options.initialDir.isEmpty() && QFileInfo(options.initialDir).isDir())
         dialog.setDirectory(options.initialDir);
+    if (!options.initialName.isEmpty())
+        dialog.selectFile(options.initialName);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
@@ -53,6 +57,15 @@ bool QtDialogs::confirm(const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool QtDialogs::confirmReplace(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, Application::title(), text,
+                    QMessageBox::Yes | QMessageBox::No, dialogParent());
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtDialogs::error(const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, Application::title(), text, QMessageBox::Ok,
@@ -67,7 +80,7 @@ void QtDialogs::info(const QString &text)
     box.exec();
 }
 
-std::optional<QString> QtDialogs::saveFileName(const FileDialogOptions &options)
+std::optional<QString> QtDialogs::chooseSaveFileName(const FileDialogOptions &options)
 {
     return runFileDialog(options, QFileDialog::AcceptSave);
 }

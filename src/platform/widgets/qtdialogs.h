@@ -10,6 +10,9 @@ public:
     bool confirm(const QString &text) override;
     void error(const QString &text) override;
     void info(const QString &text) override;
-    std::optional<QString> saveFileName(const FileDialogOptions &options) override;
+    bool confirmReplace(const QString &text) override;
     std::optional<QString> openFileName(const FileDialogOptions &options) override;
+
+protected:
+    std::optional<QString> chooseSaveFileName(const FileDialogOptions &options) override;
 };

@@ -17,6 +17,11 @@ bool ScriptedDialogs::confirm(const QString &text)
     return answer;
 }
 
+bool ScriptedDialogs::confirmReplace(const QString &text)
+{
+    return confirm(text);
+}
+
 void ScriptedDialogs::error(const QString &text)
 {
     errors << text;
@@ -40,7 +45,7 @@ std::optional<QString> ScriptedDialogs::nextPath()
     return path;
 }
 
-std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogOptions &options)
+std::optional<QString> ScriptedDialogs::chooseSaveFileName(const FileDialogOptions &options)
 {
     saveDialogs.push_back(options);
     return nextPath();

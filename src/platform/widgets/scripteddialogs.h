@@ -11,10 +11,10 @@
 class ScriptedDialogs : public UserDialogs
 {
 public:
-    std::deque<bool> answers;                 // confirm() answers; No when empty
+    std::deque<bool> answers;                 // confirm() and confirmReplace() answers; No when empty
     std::deque<std::optional<QString>> paths; // file dialog answers; cancel when empty
 
-    QStringList questions; // texts of confirm()
+    QStringList questions; // texts of confirm() and confirmReplace(), in order
     QStringList errors;    // texts of error()
     QStringList infos;     // texts of info()
     std::vector<FileDialogOptions> saveDialogs;
@@ -26,8 +26,11 @@ public:
     bool confirm(const QString &text) override;
     void error(const QString &text) override;
     void info(const QString &text) override;
-    std::optional<QString> saveFileName(const FileDialogOptions &options) override;
+    bool confirmReplace(const QString &text) override;
     std::optional<QString> openFileName(const FileDialogOptions &options) override;
+
+protected:
+    std::optional<QString> chooseSaveFileName(const FileDialogOptions &options) override;
 
 private:
     std::optional<QString> nextPath();

@@ -1,5 +1,6 @@
 #include "platform/widgets/userdialogs.h"
 #include "platform/widgets/qtdialogs.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -19,6 +20,29 @@ UserDialogs &UserDialogs::instance()
 void UserDialogs::setInstance(UserDialogs *dialogs)
 {
     s_installed = dialogs;
+}
+
+std::optional<QString> UserDialogs::saveFileName(const FileDialogOptions &options)
+{
+    FileDialogOptions shown = options;
+    for (;;) {
+        const std::optional<QString> path = chooseSaveFileName(shown);
+        // Only a file can be replaced; a save onto anything else (a pipe, a device) is
+        // refused by the writer, which says why.
+        if (!path || !shown.askBeforeReplacing || !QFileInfo(*path).isFile() ||
+            confirmReplace(replaceQuestion(*path)))
+            return path;
+        const QFileInfo refused(*path);
+        shown.initialDir = refused.absolutePath();
+        shown.initialName = refused.fileName();
+    }
+}
+
+QString UserDialogs::replaceQuestion(const QString &path)
+{
+    return QCoreApplication::translate("Dialogs",
+                                       "\"%1\" already exists.\nDo you want to replace it?")
+        .arg(QFileInfo(path).fileName());
 }
 
 QString UserDialogs::qtFilter(const QString &filter)

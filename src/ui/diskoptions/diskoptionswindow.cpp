@@ -17,33 +17,34 @@ struct Button {
     const char *accessibleName; // translated where it is shown
     const char *layout;  // the picture stored with the window
     const char *picture; // Images/B-<picture>-1.bmp released, -2 pressed
+    const char *toolTip;
+    // The keys: the initial letter, the desktop's standard key, and one more (or none).
+    Qt::Key letter;
+    QKeySequence::StandardKey standard;
+    Qt::Key other;
 };
 constexpr std::array<Button, 5> Buttons = {{
-    {New,
-     {44, 63, 135, 25},
-     QT_TRANSLATE_NOOP("DiskOptionsWindow", "New system"),
-     "diskoptions-new.png",
-     "New"},
-    {Save,
-     {44, 97, 135, 25},
-     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Save system"),
-     "diskoptions-save.png",
-     "Save"},
-    {Load,
-     {44, 132, 135, 25},
-     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Load system"),
-     "diskoptions-load.png",
-     "Load"},
-    {Help,
-     {44, 168, 135, 25},
-     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Help"),
-     "diskoptions-help.png",
-     "Help"},
-    {Back,
-     {91, 244, 45, 45},
-     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Back"),
-     "diskoptions-back.png",
-     "Back"},
+    {New, {44, 63, 135, 25}, QT_TRANSLATE_NOOP("DiskOptionsWindow", "New system"),
+     "diskoptions-new.png", "New",
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "A new, empty system (asks first)"), Qt::Key_N,
+     QKeySequence::New, Qt::Key_unknown},
+    {Save, {44, 97, 135, 25}, QT_TRANSLATE_NOOP("DiskOptionsWindow", "Save system"),
+     "diskoptions-save.png", "Save",
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Save the system to a file"), Qt::Key_S,
+     QKeySequence::Save, Qt::Key_unknown},
+    {Load, {44, 132, 135, 25}, QT_TRANSLATE_NOOP("DiskOptionsWindow", "Load system"),
+     "diskoptions-load.png", "Load",
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Load a system from a file"), Qt::Key_L,
+     QKeySequence::Open, Qt::Key_unknown},
+    {Help, {44, 168, 135, 25}, QT_TRANSLATE_NOOP("DiskOptionsWindow", "Help"),
+     "diskoptions-help.png", "Help",
+     QT_TRANSLATE_NOOP("DiskOptionsWindow",
+                       "Help, notes on the program and the solar system's planets"),
+     Qt::Key_H, QKeySequence::HelpContents, Qt::Key_unknown},
+    {Back, {91, 244, 45, 45}, QT_TRANSLATE_NOOP("DiskOptionsWindow", "Back"),
+     "diskoptions-back.png", "Back",
+     QT_TRANSLATE_NOOP("DiskOptionsWindow", "Back to the main window"), Qt::Key_B,
+     QKeySequence::UnknownKey, Qt::Key_Escape},
 }};
 
 } // namespace
@@ -75,6 +76,12 @@ DiskOptionsWindow::DiskOptionsWindow(PlanetSystem &system)
         row.rest = &m_pictures[i].rest;
         row.pressed = &m_pictures[i].pressed;
         row.action = actions[i];
+        row.toolTip = tr(Buttons[i].toolTip);
+        row.shortcuts += QKeySequence(Buttons[i].letter);
+        if (Buttons[i].standard != QKeySequence::UnknownKey)
+            row.shortcuts += QKeySequence(Buttons[i].standard);
+        if (Buttons[i].other != Qt::Key_unknown)
+            row.shortcuts += QKeySequence(Buttons[i].other);
         m_buttons.add(row);
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/help/helpwindow.h"
 #include "platform/bitmap.h"
+#include "platform/fontfiles.h"
 #include "platform/language.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QtMath>
 #include <algorithm>
@@ -21,36 +23,29 @@ namespace
 // The 10-pixel text of the program's other windows.
 QFont windowFont()
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(10);
-    return font;
+    return FontFiles::font(FontFiles::Face::Sans, 10);
 }
 
-QFont captionFont()
+// The headings: a bold, underlined serif of 16 pixels, or the largest size below that at
+// which the heading fits its label whole, should a stand-in font be wider.
+QFont captionFont(const QString &text, QSize box)
 {
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(16);
-    font.setBold(true);
+    QFont font = FontFiles::font(FontFiles::Face::Serif, 16, true);
     font.setUnderline(true);
-    return font;
+    return FontFiles::fitted(font, text, box);
 }
 
 // The reference data is laid out in character columns, so its memo needs a monospace font;
 // at this size its two columns and the closing note fit the memo without a horizontal bar.
 QFont referenceFont()
 {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(9);
-    return font;
+    return FontFiles::font(FontFiles::Face::Mono, 9);
 }
 
-Label *captionLabel(const QString &text)
+Label *captionLabel(const QString &text, QSize box)
 {
     auto *label = new Label(text);
-    label->setFont(captionFont());
+    label->setFont(captionFont(text, box));
     label->setColor(Green);
     return label;
 }
@@ -88,22 +83,27 @@ HelpWindow::HelpWindow()
         control->setObjectName(QString::fromLatin1(role));
         return control;
     };
-    m_aboutCaption = place(captionLabel(HelpTexts::aboutCaption()), 4, 2, 91, 19);
+    m_aboutCaption = place(captionLabel(HelpTexts::aboutCaption(), {91, 19}), 4, 2, 91, 19);
     m_about = place(readOnlyMemo(tr("About the program")), 2, 21, 165, 110);
     m_portrait = place(new QLabel, 174, 16, 119, 121);
     m_portrait->setScaledContents(true);
     m_portrait->setPixmap(
         QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/portrait.png"), "PNG")));
     m_portrait->setAccessibleName(tr("Portrait"));
-    m_helpCaption = place(captionLabel(HelpTexts::helpCaption()), 4, 130, 78, 19);
+    m_helpCaption = place(captionLabel(HelpTexts::helpCaption(), {78, 19}), 4, 130, 78, 19);
     m_help = place(readOnlyMemo(tr("Help")), 2, 150, 298, 124);
-    m_referenceCaption = place(captionLabel(HelpTexts::referenceCaption()), 5, 272, 270, 19);
+    m_referenceCaption =
+        place(captionLabel(HelpTexts::referenceCaption(), {270, 19}), 5, 272, 270, 19);
     m_reference =
         place(readOnlyMemo(tr("Properties of the solar system's planets")), 2, 293, 298, 111);
     m_reference->setFont(referenceFont());
     m_reference->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_ok = place(new OkButton, 88, 410, 137, 24);
     m_ok->onClick = [this] { setModalResult(OkResult); };
+    m_ok->setToolTip(tr("Close the help (Esc)"));
+    // Escape closes the window as OK does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { setModalResult(OkResult); });
     named(m_aboutCaption, "aboutCaption");
     named(m_about, "about");
     named(m_portrait, "portrait");

@@ -1,6 +1,7 @@
 #include "ui/main/mainwindow.h"
 
 #include "model/planettypes.h"
+#include "model/valuewords.h"
 #include "model/systemops.h"
 #include "platform/assetpath.h"
 #include "platform/cp1251.h"
@@ -15,8 +16,12 @@
 #include "render/backdrop.h"
 #include "render/scene.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
+#include <QShortcut>
+#include <QTimer>
+#include <cstring>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSettings>
@@ -178,10 +183,121 @@ void MainWindow::buildLayout()
     m_backgroundPicture = readPicture(BackgroundResource, "PNG");
     fitBackground();
     buildView();
+    addKeysAndTips();
+}
+
+void MainWindow::addKeysAndTips()
+{
+    const SystemState &state = m_system.state();
+    m_name->setToolTip(tr("Name of the active body: type to rename it"));
+    // A planet's value in words, or what the sun has instead (a whole sentence each, so that
+    // every language can word it its own way).
+    const auto planetValue = [this](const QString &forTheSun,
+                                    std::function<QString(const TPlanet &)> words) {
+        return [this, forTheSun, words] {
+            const TPlanet *planet = m_system.state().activePlanet();
+            return planet ? words(*planet) : forTheSun;
+        };
+    };
+    m_orbit->toolTipText = planetValue(tr("The sun has no orbit"), [](const TPlanet &p) {
+        return tr("Orbit: %1 from the sun").arg(ValueWords::distance(p.Orbit));
+    });
+    m_year->toolTipText = planetValue(tr("The sun has no year"), [](const TPlanet &p) {
+        return tr("Year: %1").arg(ValueWords::years(p.Year.value()));
+    });
+    m_speed->toolTipText = planetValue(tr("The sun has no speed"), [](const TPlanet &p) {
+        return tr("Speed: %1").arg(ValueWords::speed(p.Speed));
+    });
+    m_mass->toolTipText = [&state] {
+        const TPlanet *planet = state.activePlanet();
+        return tr("Mass: %1").arg(ValueWords::mass(planet ? planet->Mass : state.Sun.Mass));
+    };
+    m_radius->toolTipText = [&state] {
+        const TPlanet *planet = state.activePlanet();
+        return tr("Radius: %1").arg(
+            ValueWords::distance(planet ? planet->Radius : state.Sun.Radius));
+    };
+    for (Edit *e : m_clock)
+        e->toolTipText = [&state] {
+            return tr("Time elapsed: %1").arg(ValueWords::elapsed(state.SimYears));
+        };
+
+    // Tab goes through the panel as it reads: the type button, then row by row the fields and
+    // their arrows, the clock, and the option buttons.
+    QList<QWidget *> order{m_buttons.control(Type), m_name, m_buttons.control(Previous),
+                           m_buttons.control(Next), m_orbit, m_year, m_mass,
+                           m_buttons.control(MassDown), m_buttons.control(MassUp), m_speed,
+                           m_buttons.control(SpeedDown), m_buttons.control(SpeedUp), m_radius,
+                           m_buttons.control(RadiusDown), m_buttons.control(RadiusUp)};
+    for (Edit *e : m_clock)
+        order += e;
+    order += {m_buttons.control(Proportions), m_buttons.control(Disk), m_buttons.control(Pause),
+              m_buttons.control(Quit)};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    // The Disk options window's own keys work from here too.
+    const struct {
+        QKeySequence keys;
+        const char *role;
+    } diskKeys[] = {{QKeySequence::New, "new"},
+                    {QKeySequence::Save, "save"},
+                    {QKeySequence::Open, "load"},
+                    {QKeySequence::HelpContents, "help"}};
+    for (const auto &k : diskKeys) {
+        auto *shortcut = new QShortcut(k.keys, this);
+        shortcut->setAutoRepeat(false);
+        const char *role = k.role;
+        connect(shortcut, &QShortcut::activated, this,
+                [this, role] { Application::guard([this, role] { clickDiskOption(role); }); });
+    }
+    namePauseButton(true);
+}
+
+void MainWindow::clickDiskOption(const char *role)
+{
+    if (!m_diskOptions || isReleased())
+        return;
+    if (auto *button = m_diskOptions->findChild<ImageButton *>(QString::fromLatin1(role)))
+        button->click();
+}
+
+// The close box (or the desktop closing the window) asks as the Quit button does, with the
+// same result; the close the program makes after that question goes through.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_quitting && !isReleased()) {
+        event->ignore();
+        // Asked once this close is over: a close asked for inside it would be dropped.
+        QTimer::singleShot(0, this, [this] { Application::guard([this] { askToQuit(); }); });
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 namespace
 {
+
+// What a screen reader calls a panel button while it does not react.
+QString lockedName(const char *role)
+{
+    static const struct {
+        const char *role;
+        const char *name;
+    } names[] = {{Type, QT_TRANSLATE_NOOP("MainWindow", "Planet type (locked)")},
+                 {Previous, QT_TRANSLATE_NOOP("MainWindow", "Previous body (locked)")},
+                 {Next, QT_TRANSLATE_NOOP("MainWindow", "Next body (locked)")},
+                 {MassDown, QT_TRANSLATE_NOOP("MainWindow", "Mass down (locked)")},
+                 {MassUp, QT_TRANSLATE_NOOP("MainWindow", "Mass up (locked)")},
+                 {SpeedDown, QT_TRANSLATE_NOOP("MainWindow", "Speed down (locked)")},
+                 {SpeedUp, QT_TRANSLATE_NOOP("MainWindow", "Speed up (locked)")},
+                 {RadiusDown, QT_TRANSLATE_NOOP("MainWindow", "Radius down (locked)")},
+                 {RadiusUp, QT_TRANSLATE_NOOP("MainWindow", "Radius up (locked)")}};
+    for (const auto &n : names)
+        if (std::strcmp(n.role, role) == 0)
+            return QCoreApplication::translate("MainWindow", n.name);
+    return {};
+}
 
 // A panel arrow: the planet system's arrow pictures, locked together while the model runs.
 PictureButton arrowRow(const ArrowPictures &arrows, bool left, const char *role, QRect place,
@@ -196,6 +312,7 @@ PictureButton arrowRow(const ArrowPictures &arrows, bool left, const char *role,
     row.pressed = left ? &arrows.leftPressed : &arrows.rightPressed;
     row.locked = left ? &arrows.leftLocked : &arrows.rightLocked;
     row.reacts = std::move(reacts);
+    row.lockedName = lockedName(role);
     row.group = PanelArrows;
     return row;
 }
@@ -255,6 +372,8 @@ void addLockedArrows(Form &window)
                                       locked.place.width(), locked.place.height());
         b->setObjectName(QString::fromLatin1(locked.role));
         b->setAccessibleName(QCoreApplication::translate("MainWindow", locked.name));
+        b->setToolTip(QCoreApplication::translate("MainWindow",
+                                                  "Follows from the speed and the sun's mass"));
         b->setEnabled(false);
         const QImage picture = readPicture(locked.layout, "PNG");
         if (!picture.isNull())
@@ -290,43 +409,71 @@ void MainWindow::addButtons()
     type.pressed = &m_pictures.typePressed;
     type.locked = &m_pictures.panelPlain;
     type.reacts = pausedWithAPlanet;
+    type.lockedName = lockedName(Type);
     type.action = [this] { cyclePlanetType(); };
+    type.toolTip = tr("Give the active planet its next look");
+    type.shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_T)};
     m_buttons.add(type);
-    m_buttons.add(actingRow(
-        left(Previous, {246, 60, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Previous body"), paused),
-        [this] { selectPrevious(); }));
-    m_buttons.add(actingRow(
-        right(Next, {286, 59, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Next body"), paused),
-        [this] { selectNext(); }));
-    m_buttons.add(heldRow(
+    // A row with its tooltip (what it does) and its keys.
+    const auto tipped = [](PictureButton row, const QString &text, QList<QKeySequence> keys = {}) {
+        row.toolTip = text;
+        row.shortcuts = std::move(keys);
+        return row;
+    };
+    const auto holdTip = [this, &tipped](PictureButton row) {
+        const QString text =
+            tr("%1: hold it down (mouse, Space or Return) to keep changing").arg(row.accessibleName);
+        return tipped(std::move(row), text);
+    };
+    m_buttons.add(tipped(actingRow(left(Previous, {246, 60, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Previous body"), paused),
+                                   [this] { selectPrevious(); }),
+                         tr("Previous body"), {QKeySequence(Qt::CTRL | Qt::Key_PageUp)}));
+    m_buttons.add(tipped(actingRow(right(Next, {286, 59, 35, 20},
+                                         QT_TRANSLATE_NOOP("MainWindow", "Next body"), paused),
+                                   [this] { selectNext(); }),
+                         tr("Next body; after the last one, a new planet"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_PageDown)}));
+    m_buttons.add(holdTip(heldRow(
         left(MassDown, {397, 60, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Mass down"), paused),
-        state.MassDownHeld));
-    m_buttons.add(heldRow(
+        state.MassDownHeld)));
+    m_buttons.add(holdTip(heldRow(
         right(MassUp, {438, 60, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Mass up"), paused),
-        state.MassUpHeld));
-    m_buttons.add(heldRow(left(SpeedDown, {397, 92, 35, 20},
-                               QT_TRANSLATE_NOOP("MainWindow", "Speed down"), pausedWithAPlanet),
-                          state.SpeedDownHeld));
-    m_buttons.add(heldRow(right(SpeedUp, {437, 92, 35, 20},
-                                QT_TRANSLATE_NOOP("MainWindow", "Speed up"), pausedWithAPlanet),
-                          state.SpeedUpHeld));
-    m_buttons.add(heldRow(left(RadiusDown, {397, 126, 35, 20},
-                               QT_TRANSLATE_NOOP("MainWindow", "Radius down"), paused),
-                          state.RadiusDownHeld));
-    m_buttons.add(heldRow(
+        state.MassUpHeld)));
+    m_buttons.add(holdTip(heldRow(left(SpeedDown, {397, 92, 35, 20},
+                                       QT_TRANSLATE_NOOP("MainWindow", "Speed down"),
+                                       pausedWithAPlanet),
+                                  state.SpeedDownHeld)));
+    m_buttons.add(holdTip(heldRow(right(SpeedUp, {437, 92, 35, 20},
+                                        QT_TRANSLATE_NOOP("MainWindow", "Speed up"),
+                                        pausedWithAPlanet),
+                                  state.SpeedUpHeld)));
+    m_buttons.add(holdTip(heldRow(left(RadiusDown, {397, 126, 35, 20},
+                                       QT_TRANSLATE_NOOP("MainWindow", "Radius down"), paused),
+                                  state.RadiusDownHeld)));
+    m_buttons.add(holdTip(heldRow(
         right(RadiusUp, {437, 127, 35, 20}, QT_TRANSLATE_NOOP("MainWindow", "Radius up"), paused),
-        state.RadiusUpHeld));
+        state.RadiusUpHeld)));
     addLockedArrows(*this);
-    m_buttons.add(optionRow(Proportions, {639, 58, 40, 40},
-                            QT_TRANSLATE_NOOP("MainWindow", "Proportions"), ClockResource,
-                            m_pictures.clockHidden, [this] { toggleProportions(); }));
-    m_buttons.add(optionRow(Pause, {640, 107, 40, 40}, QT_TRANSLATE_NOOP("MainWindow", "Pause"),
-                            PauseResource, m_pictures.pausePaused, [this] { togglePause(); }));
-    m_buttons.add(optionRow(Disk, {718, 58, 40, 40},
-                            QT_TRANSLATE_NOOP("MainWindow", "Disk options"), DiskResource,
-                            m_pictures.diskRest, [this] { openDiskOptions(); }));
-    m_buttons.add(optionRow(Quit, {718, 107, 40, 40}, QT_TRANSLATE_NOOP("MainWindow", "Quit"),
-                            QuitResource, m_pictures.quitRest, [this] { askToQuit(); }));
+    m_buttons.add(tipped(optionRow(Proportions, {639, 58, 40, 40},
+                                   QT_TRANSLATE_NOOP("MainWindow", "Proportions"), ClockResource,
+                                   m_pictures.clockHidden, [this] { toggleProportions(); }),
+                         tr("Show or hide the Proportions window"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_P)}));
+    m_buttons.add(tipped(optionRow(Pause, {640, 107, 40, 40},
+                                   QT_TRANSLATE_NOOP("MainWindow", "Pause"), PauseResource,
+                                   m_pictures.pausePaused, [this] { togglePause(); }),
+                         tr("Run or pause the model"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_Pause)}));
+    m_buttons.add(tipped(optionRow(Disk, {718, 58, 40, 40},
+                                   QT_TRANSLATE_NOOP("MainWindow", "Disk options"), DiskResource,
+                                   m_pictures.diskRest, [this] { openDiskOptions(); }),
+                         tr("Disk options: new system (Ctrl+N), save (Ctrl+S), load (Ctrl+O), "
+                            "help (F1)"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_D)}));
+    m_buttons.add(tipped(optionRow(Quit, {718, 107, 40, 40}, QT_TRANSLATE_NOOP("MainWindow", "Quit"),
+                                   QuitResource, m_pictures.quitRest, [this] { askToQuit(); }),
+                         tr("Quit the program"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}));
 }
 
 void MainWindow::FormCreate()

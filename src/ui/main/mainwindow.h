@@ -98,6 +98,7 @@ protected:
     void FormCreate() override;
     void FormClose() override;
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void contentScaleChanged() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -105,6 +106,10 @@ private:
     // mainwindow.cpp
     void buildLayout();
     void addButtons();
+    // Tooltips with the values in words, the keys, and Tab in the panel's reading order.
+    void addKeysAndTips();
+    // Clicks a button of the Disk options window (its keys work here too).
+    void clickDiskOption(const char *role);
     // Loads every picture in its set-up order; returns the texts of the loads that failed
     // (each such bitmap gets a placeholder of its size).
     QStringList loadPictures();
@@ -136,6 +141,8 @@ private:
     void showPaused(bool paused);
     void openDiskOptions();
     void askToQuit();
+    // The pause button's accessible name says what it does now.
+    void namePauseButton(bool paused);
 
     // frametick.cpp
     void frameTick();
@@ -177,6 +184,7 @@ private:
 
     QImage m_backgroundPicture; // the panel's 800 x 601 picture, drawn 1:1 at the top-left
     bool m_creating = false;
+    bool m_quitting = false; // the question was answered Yes: the close goes through
     std::optional<QString> m_clipFailure; // failed clip not yet reported
     RepeatedFailure m_clipFailures;
 

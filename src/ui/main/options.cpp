@@ -34,6 +34,8 @@ void MainWindow::togglePause()
 void MainWindow::showPaused(bool paused)
 {
     const SystemState &state = m_system.state();
+    namePauseButton(paused);
+    m_buttons.refreshNames();
     if (!paused) {
         m_buttons.control(Pause)->setPicture(m_pictures.pauseRunning);
         m_clip->setActive(false);
@@ -64,8 +66,16 @@ void MainWindow::askToQuit()
 {
     ImageButton *button = m_buttons.control(Quit);
     button->setPicture(m_pictures.quitAsking);
-    if (UserDialogs::instance().confirm(tr("Do you really want to quit?")))
+    if (UserDialogs::instance().confirm(tr("Do you really want to quit?"))) {
+        m_quitting = true;
         close();
-    else
+    } else {
         button->setPicture(m_pictures.quitRest);
+    }
+}
+
+void MainWindow::namePauseButton(bool paused)
+{
+    m_buttons.control(Pause)->setAccessibleName(
+        paused ? tr("Run (the model is paused)") : tr("Pause (the model is running)"));
 }

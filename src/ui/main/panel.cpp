@@ -50,6 +50,7 @@ void MainWindow::fillPanel()
         m_buttons.show(SpeedUp, Picture::Locked);
         m_buttons.show(Type, Picture::Locked);
     }
+    m_buttons.refreshNames();
     emit m_system.activeBodyShown();
     reportClipFailure();
 }

@@ -2,6 +2,7 @@
 
 #include "model/planettypes.h"
 #include "model/proportions.h"
+#include "model/valuewords.h"
 #include "platform/exceptions.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/clipplayer.h"
@@ -11,6 +12,7 @@
 #include "ui/planetsystem.h"
 #include <QFont>
 #include <QImage>
+#include <QShortcut>
 #include <algorithm>
 
 using namespace ProportionsButton;
@@ -43,8 +45,10 @@ ProportionsWindow::ProportionsWindow(PlanetSystem &system)
     : m_system(system), m_buttons(*this, ButtonTable::ActsOn::Click)
 {
     buildLayout();
-    connect(&m_system, &PlanetSystem::activeBodyShown, this,
-            [this] { showAngle(Proportions::noAngleShownText()); });
+    connect(&m_system, &PlanetSystem::activeBodyShown, this, [this] {
+        showAngle(Proportions::noAngleShownText());
+        m_buttons.refreshNames();
+    });
     connect(&m_system, &PlanetSystem::frameAdvanced, this, [this] {
         if (isVisible())
             showAngle();
@@ -76,6 +80,7 @@ void ProportionsWindow::buildLayout()
     m_background->setObjectName(QStringLiteral("background"));
     m_background->setPicture(readPicture(PicturesFolder + "proportions-background.png", "PNG"));
     m_background->setAccessibleName(tr("Proportions"));
+    m_background->setFocusPolicy(Qt::NoFocus);
 
     addButtons();
 
@@ -85,6 +90,9 @@ void ProportionsWindow::buildLayout()
     m_rangeScale = place(new ImageButton, 24, 245, 194, 34);
     m_rangeScale->setObjectName(QStringLiteral("rangeScale"));
     m_rangeScale->setAccessibleName(tr("Visible range scale"));
+    // Pictures, not buttons: Tab passes them by.
+    m_preview->setFocusPolicy(Qt::NoFocus);
+    m_rangeScale->setFocusPolicy(Qt::NoFocus);
 
     const auto field = [this](int x, int y, int width, int height, const char *role,
                               const QString &name) {
@@ -102,9 +110,32 @@ void ProportionsWindow::buildLayout()
     m_planetSize = field(30, 182, 93, 13, "planetSize", tr("Planet size"));
     m_range = field(72, 301, 97, 12, "range", tr("Visible range"));
     m_angle = field(69, 365, 104, 13, "angle", tr("Planet angle"));
-    setTabOrder(m_timeStep, m_planetSize);
-    setTabOrder(m_planetSize, m_range);
-    setTabOrder(m_range, m_angle);
+    const SystemState &state = m_system.state();
+    m_timeStep->toolTipText = [&state] {
+        return tr("Time per tick: %1").arg(ValueWords::timeStep(state.TimeStep));
+    };
+    m_planetSize->toolTipText = [&state] {
+        return tr("Planet size: %1").arg(ValueWords::radiusScale(state.RadiusScale.value()));
+    };
+    m_range->toolTipText = [&state] {
+        return tr("Visible range: %1").arg(ValueWords::range(state.OrbitScale.value()));
+    };
+    m_angle->toolTipText = [&state] {
+        const TPlanet *planet = state.activePlanet();
+        return planet ? tr("Planet angle: %1").arg(ValueWords::angle(planet->Angle.value()))
+                      : tr("The sun has no angle");
+    };
+    // Tab goes row by row: each value's left arrow, its field, its right arrow.
+    const QList<QWidget *> order{
+        m_buttons.control(TimeStepDown), m_buttons.control(TimeStepUp), m_timeStep,
+        m_buttons.control(PlanetSizeDown), m_buttons.control(PlanetSizeUp), m_planetSize,
+        m_buttons.control(RangeDown), m_range, m_buttons.control(RangeUp),
+        m_buttons.control(AngleDown), m_angle, m_buttons.control(AngleUp)};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // Escape hides the window, as its close box does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { close(); });
 
     m_clock = place(new ClipPlayer, 167, 59, 48, 45);
     m_clock->setObjectName(QStringLiteral("clock"));
@@ -143,7 +174,8 @@ void ProportionsWindow::addButtons()
         return row;
     };
     const SystemState &state = m_system.state();
-    const auto angleRow = [&](PictureButton row) {
+    const auto angleRow = [&](PictureButton row, const QString &lockedName) {
+        row.lockedName = lockedName;
         row.reacts = [&state] { return state.Paused && state.activePlanet() != nullptr; };
         row.group = AngleArrows;
         return row;
@@ -159,8 +191,10 @@ void ProportionsWindow::addButtons()
     m_buttons.add(
         arrow(RangeDown, 34, 297, true, m_flags.OrbitScaleDownHeld, tr("Visible range down")));
     m_buttons.add(
-        angleRow(arrow(AngleDown, 28, 362, true, m_flags.AngleDownHeld, tr("Angle down"))));
-    m_buttons.add(angleRow(arrow(AngleUp, 180, 362, false, m_flags.AngleUpHeld, tr("Angle up"))));
+        angleRow(arrow(AngleDown, 28, 362, true, m_flags.AngleDownHeld, tr("Angle down")),
+                 tr("Angle down (locked)")));
+    m_buttons.add(angleRow(arrow(AngleUp, 180, 362, false, m_flags.AngleUpHeld, tr("Angle up")),
+                           tr("Angle up (locked)")));
 }
 
 void ProportionsWindow::FormCreate()
@@ -178,6 +212,7 @@ void ProportionsWindow::redraw()
     // A missing clip or scale picture is reported and the rest of the window is still drawn.
     Application::guard([this] { applyClockClip(); });
     showTexts(Proportions::noAngleText());
+    m_buttons.refreshNames();
     drawPreview();
     Application::guard([this] { loadRangeScale(); });
     setRangePen();
@@ -193,6 +228,7 @@ void ProportionsWindow::FormShow()
 void ProportionsWindow::showPaused(bool paused)
 {
     m_buttons.showGroup(AngleArrows, paused ? Picture::Rest : Picture::Locked);
+    m_buttons.refreshNames();
 }
 
 // A new system: the window set up afresh from its scales, no arrow held.

@@ -2,6 +2,7 @@
 #include "platform/bitmap.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/panel.h"
+#include <QShortcut>
 
 SplashWindow::SplashWindow()
 {
@@ -18,6 +19,13 @@ SplashWindow::SplashWindow()
     m_picture->setGeometry(5, 5, 320, 240);
     m_picture->setAccessibleName(tr("Splash picture: click to go on"));
     m_picture->onClick = [this] { pictureClicked(); };
+    m_picture->setToolTip(tr("Click, or press Space, Return or Escape, to go on"));
+    // Each of these keys is a click on the picture.
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, m_picture, &ImageButton::click);
+    }
 }
 
 SplashWindow::~SplashWindow() = default;

@@ -317,9 +317,10 @@ private slots:
     void loadingAMissingFileIsReported()
     {
         addPlanets(2);
-        m_dialogs.paths = {m_files.filePath(QStringLiteral("no such system.orv"))};
+        const QString missing = m_files.filePath(QStringLiteral("no such system.orv"));
+        m_dialogs.paths = {missing};
         press(diskButton(DiskButton::Load));
-        QCOMPARE(m_dialogs.errors, QStringList{"File not found."});
+        QCOMPARE(m_dialogs.errors, QStringList{"File not found.\n" + missing});
         QCOMPARE(m_main->system().state().PlanetCount, 2);
         QVERIFY(m_disk->isVisible());
     }

@@ -152,8 +152,10 @@ private slots:
         addPlanets(50);
         const Snapshot before = snapshot();
         m_dialogs.paths = {path};
+        m_dialogs.answers = {true}; // replace it
         press(diskButton(DiskButton::Save));
-        QCOMPARE(m_dialogs.errors, QStringList{"Disk full."});
+        QCOMPARE(m_dialogs.questions.size(), 1);
+        QCOMPARE(m_dialogs.errors, QStringList{"Disk full.\n" + path});
         QCOMPARE(contents(path), earlier);
         QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden),
                  QStringList({"filler", "system.orv"}));
@@ -180,8 +182,9 @@ private slots:
         for (const QString &target : {path, dir + QStringLiteral("/new system.orv")}) {
             m_dialogs.errors.clear();
             m_dialogs.paths = {target};
+            m_dialogs.answers = {true}; // replace it, where it exists
             press(diskButton(DiskButton::Save));
-            QCOMPARE(m_dialogs.errors, QStringList{"File access denied."});
+            QCOMPARE(m_dialogs.errors, QStringList{"File access denied.\n" + target});
         }
         QCOMPARE(contents(path), earlier);
         QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"system.orv"});
@@ -203,7 +206,7 @@ private slots:
         press(diskButton(DiskButton::Load));
         QCOMPARE(m_dialogs.openDialogs.size(), std::size_t(1));
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(m_dialogs.errors, QStringList{"File not found."});
+        QCOMPARE(m_dialogs.errors, QStringList{"File not found.\n" + path});
         QVERIFY(snapshot() == before);
         QCOMPARE(QDir::currentPath(), QDir(QStringLiteral(ORBIVEX_START_DIR)).absolutePath());
     }

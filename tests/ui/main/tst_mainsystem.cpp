@@ -182,7 +182,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such file") << QByteArray() << QStringLiteral("File not found.");
+        // %1: the file's path.
+        QTest::newRow("no such file") << QByteArray() << QStringLiteral("File not found.\n%1");
         QTest::newRow("bad number")
             << QByteArray("0\r\nSun\r\n700000\r\n1.9E30\r\n1\r\nA\r\n12abc\r\n")
             << QStringLiteral("'12abc' is not a valid floating point value on line 7 of "
@@ -215,7 +216,7 @@ private slots:
 
         setCurrentDir(dir.path());
         const auto failure = Application::attempt([&] { f.system().load(path); });
-        QCOMPARE(failure.value_or(QString()), message);
+        QCOMPARE(failure.value_or(QString()), QString(message).replace(QStringLiteral("%1"), path));
         QCOMPARE(currentDir(), f.system().startDir());
         QCOMPARE(f.state().PlanetCount, 3);
         QCOMPARE(f.state().ActivePlanet, 2);
@@ -223,6 +224,31 @@ private slots:
         QCOMPARE(f.screen(), scene);
         QCOMPARE(f.scene().SceneBuffer.image(), buffer);
         QCOMPARE(panelFields(f), panel);
+    }
+
+    // A name longer than a line edit holds by default is shown, kept and saved back whole.
+    void longNamesLoadAndSaveWhole()
+    {
+        REQUIRE_ASSETS();
+        QTemporaryDir dir;
+        MainWindowFixture f;
+        f.createPlanets(2);
+        f.click(f.previous);
+        QCOMPARE(f.state().ActivePlanet, 1);
+        const QString name(40000, QChar(0x0416));
+        f.state().planet(1)->Name = name;
+        const QString path = dir.filePath(QStringLiteral("long.orv"));
+        f.system().save(path);
+        f.system().restart();
+        f.system().load(path); // the panel shows planet 1, whose name the field hands back
+        QCOMPARE(f.state().ActivePlanet, 1);
+        QCOMPARE(f.name->text().size(), name.size());
+        QCOMPARE(f.state().planet(1)->Name, name);
+        const QString again = dir.filePath(QStringLiteral("again.orv"));
+        f.system().save(again);
+        QFile first(path), second(again);
+        QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        QCOMPARE(second.readAll(), first.readAll());
     }
 
     void failedSaveReturnsToTheStartDirectory()

@@ -18,18 +18,19 @@ namespace
 const QString Hyphens = QStringLiteral("-------------------------------");
 
 using ButtonMember = ImageButton *MainWindowFixture::*;
+// The names as the window starts: paused, the sun active (it has no type and no speed).
 const std::pair<ButtonMember, const char *> Buttons[] = {
-    {&MainWindowFixture::type, "Planet type"},
+    {&MainWindowFixture::type, "Planet type (locked)"},
     {&MainWindowFixture::previous, "Previous body"},
     {&MainWindowFixture::next, "Next body"},
     {&MainWindowFixture::massDown, "Mass down"},
     {&MainWindowFixture::massUp, "Mass up"},
-    {&MainWindowFixture::speedDown, "Speed down"},
-    {&MainWindowFixture::speedUp, "Speed up"},
+    {&MainWindowFixture::speedDown, "Speed down (locked)"},
+    {&MainWindowFixture::speedUp, "Speed up (locked)"},
     {&MainWindowFixture::radiusDown, "Radius down"},
     {&MainWindowFixture::radiusUp, "Radius up"},
     {&MainWindowFixture::proportions, "Proportions"},
-    {&MainWindowFixture::pause, "Pause"},
+    {&MainWindowFixture::pause, "Run (the model is paused)"},
     {&MainWindowFixture::disk, "Disk options"},
     {&MainWindowFixture::quit, "Quit"},
 };
@@ -101,13 +102,13 @@ private slots:
             const char *name;
             QRect geometry;
         } rows[] = {
-            {"Planet type", {63, 12, 90, 28}},
+            {"Planet type (locked)", {63, 12, 90, 28}},
             {"Previous body", {246, 60, 35, 20}},
             {"Next body", {286, 59, 35, 20}},
             {"Mass down", {397, 60, 35, 20}},
             {"Mass up", {438, 60, 35, 20}},
-            {"Speed down", {397, 92, 35, 20}},
-            {"Speed up", {437, 92, 35, 20}},
+            {"Speed down (locked)", {397, 92, 35, 20}},
+            {"Speed up (locked)", {437, 92, 35, 20}},
             {"Radius down", {397, 126, 35, 20}},
             {"Radius up", {437, 127, 35, 20}},
             {"Orbit down (locked)", {246, 92, 35, 20}},
@@ -115,7 +116,7 @@ private slots:
             {"Year down (locked)", {246, 126, 35, 20}},
             {"Year up (locked)", {286, 126, 35, 20}},
             {"Proportions", {639, 58, 40, 40}},
-            {"Pause", {640, 107, 40, 40}},
+            {"Run (the model is paused)", {640, 107, 40, 40}},
             {"Disk options", {718, 58, 40, 40}},
             {"Quit", {718, 107, 40, 40}},
             {"Planet system", {39, 201, 720, 348}},

@@ -41,7 +41,9 @@ Messages readTranslationFile(const QString &code)
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
-            const QString translation = xml.readElementText();
+            // A text with plural forms holds them as elements of their own.
+            const QString translation =
+                xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages.byContext[context].insert(source, translation);
             messages.translations.insert(translation);
         }
