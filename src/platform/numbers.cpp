@@ -29,6 +29,15 @@ struct Decimal {
     int exponent = 0;
 };
 
+// 10^k, exact for 0 <= k <= 27 (5^27 < 2^64).
+Extended powerOfTen(int k)
+{
+    Extended p = 1.0L;
+    for (int i = 0; i < k; ++i)
+        p *= 10.0L;
+    return p;
+}
+
 Decimal roundedDecimal(Extended magnitude, int significant)
 {
     char buffer[64];
@@ -249,14 +258,20 @@ int fixedDigits(Extended value, int precision, int digits,
     precision = std::clamp(precision, 1, 18);
     digits = std::clamp(digits, 0, 18);
     const Extended magnitude = std::fabs(value);
-    const Decimal significant = roundedDecimal(magnitude, precision);
-    if (magnitude != 0.0L && significant.exponent >= precision)
-        return -1;
-
     // One rounding, at whichever position comes first: the last significant digit or the
     // last decimal. Any further decimals are zeros. The integer part has at most
     // `precision` digits here, so sign, digits, point and decimals fit in the buffer.
-    const int decimals = std::min(digits, precision - 1 - significant.exponent);
+    // Below 10^k, k = precision - 1 - digits, rounding to `precision` digits cannot reach
+    // past 10^k, so the last decimal comes first and the significant digits need not be
+    // found (the running clock takes this way every frame).
+    int decimals = digits;
+    const int k = precision - 1 - digits;
+    if (k < 0 || magnitude >= powerOfTen(k)) {
+        const Decimal significant = roundedDecimal(magnitude, precision);
+        if (magnitude != 0.0L && significant.exponent >= precision)
+            return -1;
+        decimals = std::min(digits, precision - 1 - significant.exponent);
+    }
     char *text = out.data() + 1; // out[0] is kept for the sign
     int length = std::snprintf(text, out.size() - 1, "%.*Lf", decimals, magnitude);
     if (decimals < digits) {
