@@ -48,6 +48,16 @@ double BenchTimer::measure(const std::function<void()> &op, double batchMs, int 
     return *std::min_element(perOp.begin(), perOp.end());
 }
 
+double BenchTimer::measureCalls(const std::function<void()> &op, long calls)
+{
+    for (long i = 0; i < calls; ++i)
+        op();
+    const auto start = Clock::now();
+    for (long i = 0; i < calls; ++i)
+        op();
+    return elapsedNs(start) / double(calls);
+}
+
 void BenchTimer::add(const std::string &name, double nsPerOp, double targetRatio, double targetNs)
 {
     m_rows.push_back({name, nsPerOp, targetRatio, targetNs});

@@ -20,6 +20,9 @@ public:
 
     // Times `op`; returns nanoseconds per call.
     static double measure(const std::function<void()> &op, double batchMs = 20.0, int batches = 9);
+    // Runs `op` `calls` times to warm up, then `calls` times more, timed: the same work on
+    // every run, as a profiler counting instructions needs. Returns nanoseconds per call.
+    static double measureCalls(const std::function<void()> &op, long calls);
 
     void add(const std::string &name, double nsPerOp, double targetRatio = 0.0,
              double targetNs = 0.0);

@@ -75,7 +75,7 @@ rss_mb=$(awk -v k="$rss_kb" 'BEGIN {printf "%.1f", k / 1024}')
 met() { awk -v a="$1" -v b="$2" 'BEGIN {print (a <= b) ? "yes" : "NO"}'; }
 
 printf '%-34s %12s %10s %5s\n' "figure" "value" "target" "met"
-printf '%-34s %11s%% %10s %5s\n' "CPU per wall second (${duration} s)" "$cpu_pct" "<= 3%" "$(met "$cpu_pct" 3)"
-printf '%-34s %9s MB %10s %5s\n' "peak resident memory (VmHWM)" "$hwm_mb" "<= 60 MB" "$(met "$hwm_mb" 60)"
+printf '%-34s %11s%% %10s %5s\n' "CPU per wall second (${duration} s)" "$cpu_pct" "<= 1%" "$(met "$cpu_pct" 1)"
+printf '%-34s %9s MB %10s %5s\n' "peak resident memory (VmHWM)" "$hwm_mb" "<= 50 MB" "$(met "$hwm_mb" 50)"
 printf '%-34s %9s MB %10s %5s\n' "resident memory at the end" "$rss_mb" "-" "-"
 printf '%-34s %9s ms %10s %5s\n' "start to splash shown" "$splash_ms" "< 500 ms" "$(met "$splash_ms" 499)"

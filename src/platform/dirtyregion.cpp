@@ -28,9 +28,7 @@ void DirtyRegion::add(const Rect &added)
     long long rArea = area(r);
     for (int i = m_count - 1; i >= 0; --i) {
         const Rect &held = m_rects[std::size_t(i)];
-        const bool meet = (held.left <= r.right) & (r.left <= held.right) & (held.top <= r.bottom) &
-                          (r.top <= held.bottom);
-        if (!meet)
+        if (!meet(held, r))
             continue;
         const Rect both = boundingRect(held, r);
         const long long bothArea = area(both);
@@ -57,9 +55,7 @@ void DirtyRegion::tidy()
             for (int j = m_count - 1; j > i; --j) {
                 const Rect &a = m_rects[std::size_t(i)];
                 const Rect &b = m_rects[std::size_t(j)];
-                const bool meet = (a.left <= b.right) & (b.left <= a.right) & (a.top <= b.bottom) &
-                                  (b.top <= a.bottom);
-                if (!meet)
+                if (!meet(a, b))
                     continue;
                 const Rect both = boundingRect(a, b);
                 if (area(both) <= area(a) + area(b)) {

@@ -3,6 +3,10 @@
 #include "platform/bitmap.h"
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Rectangle arithmetic for the frame path (right and bottom edges exclusive). A rectangle
 // with no width or no height is empty and holds no pixel.
 inline bool isEmpty(const Rect &r)
@@ -15,11 +19,48 @@ inline bool operator==(const Rect &a, const Rect &b) // the same four edges
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// The frame path tests every changed rectangle against every other and every sprite, so the
+// two tests below are made without a branch per edge: where the comparisons are evenly
+// split, mispredicted branches cost more than the rest of the work together.
+#if defined(__SSE2__)
+namespace rectsimd
+{
+static_assert(sizeof(Rect) == 4 * sizeof(int));
+inline __m128i load(const Rect &r) // left, top, right, bottom
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(&r));
+}
+} // namespace rectsimd
+#endif
+
 // Whether the two share a pixel.
 inline bool overlap(const Rect &a, const Rect &b)
 {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom &&
-           !isEmpty(a) && !isEmpty(b);
+#if defined(__SSE2__)
+    const __m128i ra = rectsimd::load(a), rb = rectsimd::load(b);
+    const __m128i starts = _mm_unpacklo_epi64(ra, rb); // a.left a.top b.left b.top
+    const __m128i others = _mm_unpackhi_epi64(rb, ra); // b.right b.bottom a.right a.bottom
+    const __m128i owns = _mm_unpackhi_epi64(ra, rb);   // a.right a.bottom b.right b.bottom
+    const __m128i all =
+        _mm_and_si128(_mm_cmplt_epi32(starts, others), _mm_cmplt_epi32(starts, owns));
+    return _mm_movemask_epi8(all) == 0xffff;
+#else
+    return (a.left < b.right) & (b.left < a.right) & (a.top < b.bottom) & (b.top < a.bottom) &
+           !isEmpty(a) & !isEmpty(b);
+#endif
+}
+
+// Whether the two overlap or touch: no gap lies between them.
+inline bool meet(const Rect &a, const Rect &b)
+{
+#if defined(__SSE2__)
+    const __m128i ra = rectsimd::load(a), rb = rectsimd::load(b);
+    const __m128i starts = _mm_unpacklo_epi64(ra, rb); // a.left a.top b.left b.top
+    const __m128i others = _mm_unpackhi_epi64(rb, ra); // b.right b.bottom a.right a.bottom
+    return _mm_movemask_epi8(_mm_cmpgt_epi32(starts, others)) == 0;
+#else
+    return (a.left <= b.right) & (b.left <= a.right) & (a.top <= b.bottom) & (b.top <= a.bottom);
+#endif
 }
 
 inline Rect intersection(const Rect &a, const Rect &b)

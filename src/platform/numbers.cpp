@@ -29,6 +29,15 @@ struct Decimal {
     int exponent = 0;
 };
 
+// 10^k, exact for 0 <= k <= 27 (5^27 < 2^64).
+Extended powerOfTen(int k)
+{
+    Extended p = 1.0L;
+    for (int i = 0; i < k; ++i)
+        p *= 10.0L;
+    return p;
+}
+
 Decimal roundedDecimal(Extended magnitude, int significant)
 {
     char buffer[64];
@@ -241,32 +250,60 @@ QString generalText(Extended value, QChar separator)
     return sign + scientificText(d, separator);
 }
 
-QString fixedText(Extended value, int precision, int digits)
+int fixedDigits(Extended value, int precision, int digits,
+                std::array<char, FixedDigitsCapacity> &out)
 {
     if (!std::isfinite(value))
-        return nonFiniteText(value);
+        return -1;
     precision = std::clamp(precision, 1, 18);
     digits = std::clamp(digits, 0, 18);
     const Extended magnitude = std::fabs(value);
-    const QString sign = value < 0 ? QStringLiteral("-") : QString();
-
-    const Decimal significant = roundedDecimal(magnitude, precision);
-    if (magnitude != 0.0L && significant.exponent >= precision)
-        return sign + scientificText(significant, decimalSeparator());
-
     // One rounding, at whichever position comes first: the last significant digit or the
-    // last decimal. Any further decimals are zeros.
-    const int decimals = std::min(digits, precision - 1 - significant.exponent);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, magnitude);
-    std::string text = buffer;
-    if (decimals < digits)
-        text += (decimals == 0 ? "." : "") + std::string(digits - decimals, '0');
+    // last decimal. Any further decimals are zeros. The integer part has at most
+    // `precision` digits here, so sign, digits, point and decimals fit in the buffer.
+    // Below 10^k, k = precision - 1 - digits, rounding to `precision` digits cannot reach
+    // past 10^k, so the last decimal comes first and the significant digits need not be
+    // found (the running clock takes this way every frame).
+    int decimals = digits;
+    const int k = precision - 1 - digits;
+    if (k < 0 || magnitude >= powerOfTen(k)) {
+        const Decimal significant = roundedDecimal(magnitude, precision);
+        if (magnitude != 0.0L && significant.exponent >= precision)
+            return -1;
+        decimals = std::min(digits, precision - 1 - significant.exponent);
+    }
+    char *text = out.data() + 1; // out[0] is kept for the sign
+    int length = std::snprintf(text, out.size() - 1, "%.*Lf", decimals, magnitude);
+    if (decimals < digits) {
+        if (decimals == 0)
+            text[length++] = '.';
+        for (int i = decimals; i < digits; ++i)
+            text[length++] = '0';
+    }
+    const bool allZero =
+        std::all_of(text, text + length, [](char c) { return c == '0' || c == '.'; });
+    if (value < 0 && !allZero) {
+        out[0] = '-';
+        return length + 1;
+    }
+    std::memmove(out.data(), text, std::size_t(length));
+    return length;
+}
 
-    QString result = QString::fromLatin1(text.c_str());
-    result.replace(QLatin1Char('.'), decimalSeparator());
-    const bool allZero = text.find_first_not_of("0.") == std::string::npos;
-    return allZero ? result : sign + result;
+QString fixedText(Extended value, int precision, int digits)
+{
+    std::array<char, FixedDigitsCapacity> text;
+    const int length = fixedDigits(value, precision, digits, text);
+    if (length >= 0) {
+        QString result = QString::fromLatin1(text.data(), length);
+        result.replace(QLatin1Char('.'), decimalSeparator());
+        return result;
+    }
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    return sign + scientificText(roundedDecimal(std::fabs(value), std::clamp(precision, 1, 18)),
+                                 decimalSeparator());
 }
 
 QString quotedText(const QString &text)

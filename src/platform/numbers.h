@@ -18,7 +18,8 @@ static_assert(LDBL_MANT_DIG == 64, "Extended must be the x87 80-bit type");
 // hold a 39-bit fraction little-endian below an implicit leading 1, the top bit of
 // byte 5 is the sign. Values too small for the format become 0; values too large
 // (and infinities, not-a-numbers) raise OverflowError instead of wrapping.
-class Real48 {
+class Real48
+{
 public:
     Real48() = default;
     Real48(Extended value) : m_value(round(value)) {} // NOLINT: implicit on purpose, like a store
@@ -66,6 +67,14 @@ QString generalText(Extended value, QChar separator);
 // decimals, written with exactly `digits` decimals; scientific form when the integer part
 // needs more than `precision` digits.
 QString fixedText(Extended value, int precision, int digits);
+
+// fixedText's characters with '.' standing for the decimal separator, written into `out`
+// without allocating (for texts redrawn every frame). Returns their number, or -1 when the
+// text is not plain fixed-point (not finite, or in scientific form), which fixedText alone
+// writes.
+constexpr int FixedDigitsCapacity = 48;
+int fixedDigits(Extended value, int precision, int digits,
+                std::array<char, FixedDigitsCapacity> &out);
 
 // A text quoted for a message: between single quotes, each control character shown as a
 // space, and cut after 40 characters with "…", so that a long line read from a file can

@@ -17,3 +17,21 @@ std::array<QString, 5> ClockFields(const QString &clockText);
 
 // The fields for a clock value: ClockFields(ClockText(simYears)).
 std::array<QString, 5> ClockFieldsFor(Extended simYears);
+
+// The clock's fields for the running frame, made without allocating: the clock text as
+// ClockText gives it, with '.' for the decimal separator, in a fixed buffer. When it is
+// plain (no field holds the separator, as with every clock below a million million years)
+// field(i) equals ClockFieldsFor(simYears)[i]; otherwise use ClockFieldsFor.
+class ClockDigits
+{
+public:
+    explicit ClockDigits(Extended simYears);
+
+    bool isPlain() const { return m_plain; }
+    QLatin1String field(std::size_t i) const;
+
+private:
+    std::array<char, FixedDigitsCapacity> m_text{};
+    int m_length = 0;
+    bool m_plain = false;
+};

@@ -4,6 +4,10 @@
 #include <QTest>
 #include <limits>
 #include <cmath>
+#include <cstring>
+#include <cstdlib>
+#include <cstdio>
+#include <algorithm>
 
 // Number texts, the 6-byte real, Round and the text-to-number conversions.
 class TestNumbers : public QObject
@@ -21,6 +25,7 @@ private slots:
 
     void fixedText_data();
     void fixedText();
+    void fixedTextOfManyValues();
 
     void real48Rounding_data();
     void real48Rounding();
@@ -170,6 +175,48 @@ void TestNumbers::fixedText()
     QFETCH(int, digits);
     QFETCH(QString, text);
     QCOMPARE(::fixedText(value, precision, digits), text);
+}
+
+// Fixed-point text as its rule reads, step by step: the significant digits found first,
+// then one rounding at whichever position comes first.
+static QString fixedTextByTheRule(Extended value, int precision, int digits)
+{
+    const Extended magnitude = std::fabs(value);
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", precision - 1, magnitude);
+    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    if (magnitude != 0.0L && exponent >= precision)
+        return QString(); // scientific form
+    const int decimals = std::min(digits, precision - 1 - exponent);
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, magnitude);
+    QString text = QString::fromLatin1(buffer);
+    if (decimals < digits)
+        text += QString(decimals == 0 ? "." : "") + QString(digits - decimals, QLatin1Char('0'));
+    const bool allZero = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char('0') || c == QLatin1Char('.');
+    });
+    return value < 0 && !allZero ? QLatin1Char('-') + text : text;
+}
+
+void TestNumbers::fixedTextOfManyValues()
+{
+    QRandomGenerator random(18);
+    const QList<std::pair<int, int>> forms{{15, 3}, {5, 2}, {6, 3}, {5, 0}, {3, 5}, {18, 18}};
+    int plain = 0;
+    for (int n = 0; n < 40000; ++n) {
+        const auto [precision, digits] = forms[n % forms.size()];
+        Extended value = std::pow(10.0L, Extended(random.bounded(25.0) - 6.0));
+        if (n % 5 == 0) // just below a power of ten, where the rounding carries
+            value = std::pow(10.0L, Extended(random.bounded(-3, 19))) * (1.0L - 1e-17L);
+        if (n % 3 == 0)
+            value = -value;
+        const QString expected = fixedTextByTheRule(value, precision, digits);
+        if (expected.isEmpty())
+            continue;
+        ++plain;
+        QCOMPARE(::fixedText(value, precision, digits), expected);
+    }
+    QVERIFY(plain > 20000);
 }
 
 void TestNumbers::real48Rounding_data()

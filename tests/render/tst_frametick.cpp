@@ -2,10 +2,11 @@
 // clock, angle advance with its wrap, positions), then the scene composed from it.
 
 #include "../support/modelfixtures.h"
-#include "renderfixtures.h"
 #include "model/planetplace.h"
 #include "render/scene.h"
 #include "render/scenecomposer.h"
+#include "renderfixtures.h"
+#include "sim/clock.h"
 #include "sim/frametick.h"
 
 #include "model/systemops.h"
@@ -14,6 +15,7 @@
 #include <QtTest>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 // Every allocation of the process passes through here, so a test can count the ones made
 // between two points (Qt's pictures use malloc directly, operator new ends up here too).
@@ -236,6 +238,40 @@ private slots:
         countAllocations = false;
         QCOMPARE(allocations, 0);
         QCOMPARE(state.SunFrame, 5);
+    }
+
+    // The clock as the window's tick reads it: the fields cut from a fixed buffer and
+    // compared with the ones shown, with no text built for them.
+    void theClockFieldsAllocateNothing()
+    {
+        SystemState state;
+        state.Paused = false;
+        AdvanceFrame(state);
+        QLatin1String shown[5];
+        char kept[5][4] = {};
+        if (!ORBIVEX_COUNTS_ALLOCATIONS)
+            QSKIP("allocations are not counted under AddressSanitizer");
+        allocations = 0;
+        int changed = 0;
+        countAllocations = true;
+        for (int i = 0; i < 40; ++i) {
+            AdvanceFrame(state);
+            const ClockDigits digits(state.SimYears);
+            for (std::size_t f = 0; f < 5; ++f) {
+                const QLatin1String field = digits.field(f);
+                if (field != shown[f]) {
+                    ++changed;
+                    std::memcpy(kept[f], field.data(), std::size_t(field.size()));
+                    shown[f] = QLatin1String(kept[f], field.size());
+                }
+            }
+        }
+        countAllocations = false;
+        QCOMPARE(allocations, 0);
+        QVERIFY(changed >= 40);
+        const std::array<QString, 5> fields = ClockFieldsFor(state.SimYears);
+        for (std::size_t f = 0; f < 5; ++f)
+            QCOMPARE(QString(shown[f]), fields[f]);
     }
 
     // The window's frame: the advance, then only the changed places composed.

@@ -245,6 +245,38 @@ private slots:
         QCOMPARE(region.isWhole(), whole);
     }
 
+    // overlap() and meet() against the edge-by-edge definitions, over every placement of
+    // two small rectangles (empty and inverted ones too) on a small grid.
+    void overlapAndMeetFollowTheEdges()
+    {
+        const QList<Rect> shapes{{0, 0, 3, 3}, {0, 0, 1, 1},  {0, 0, 3, 1},          {0, 0, 0, 3},
+                                 {0, 0, 3, 0}, {0, 0, -2, 2}, {-700, -300, 700, 300}};
+        int overlaps = 0, meets = 0;
+        for (const Rect &a : shapes) {
+            for (const Rect &shape : shapes) {
+                for (int dx = -5; dx <= 5; ++dx) {
+                    for (int dy = -5; dy <= 5; ++dy) {
+                        const Rect b{shape.left + dx, shape.top + dy, shape.right + dx,
+                                     shape.bottom + dy};
+                        const bool shares = a.left < b.right && b.left < a.right &&
+                                            a.top < b.bottom && b.top < a.bottom &&
+                                            a.left < a.right && a.top < a.bottom &&
+                                            b.left < b.right && b.top < b.bottom;
+                        const bool touches = a.left <= b.right && b.left <= a.right &&
+                                             a.top <= b.bottom && b.top <= a.bottom;
+                        QCOMPARE(overlap(a, b), shares);
+                        QCOMPARE(overlap(b, a), shares);
+                        QCOMPARE(meet(a, b), touches);
+                        QCOMPARE(meet(b, a), touches);
+                        overlaps += shares;
+                        meets += touches;
+                    }
+                }
+            }
+        }
+        QVERIFY(overlaps > 0 && meets > overlaps);
+    }
+
     void regionOverflowBecomesWhole()
     {
         DirtyRegion region;

@@ -3,6 +3,8 @@
 #include "sim/clock.h"
 
 #include <QtTest>
+#include <cmath>
+#include <random>
 
 class TestClock : public QObject
 {
@@ -50,6 +52,57 @@ private slots:
                  QStringList({"100", "000", "000", "000", "0.0"}));
         for (const QString &field : ClockFieldsFor(1e20L))
             QVERIFY(field.size() <= 3);
+    }
+
+    // The running frame's fields, cut from a fixed buffer, are the clock's fields exactly.
+    void digitsGiveTheSameFields_data()
+    {
+        QTest::addColumn<Extended>("years");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("start") << 0.0L << true;
+        QTest::newRow("first tick") << 0.2535047L << true;
+        QTest::newRow("worked example") << 1234.5678L << true;
+        QTest::newRow("rounding carries") << 999.9996L << true;
+        QTest::newRow("sixteen characters") << 999999999999.999L << true;
+        QTest::newRow("carries to seventeen") << 999999999999.9996L << false;
+        QTest::newRow("negative") << -12.3456L << true;
+        QTest::newRow("negative zero after rounding") << -0.0004L << true;
+        QTest::newRow("separator in a field") << 1e13L << false;
+        QTest::newRow("scientific") << 1e20L << false;
+        QTest::newRow("infinite") << Extended(INFINITY) << false;
+        QTest::newRow("not a number") << Extended(NAN) << false;
+    }
+    void digitsGiveTheSameFields()
+    {
+        QFETCH(Extended, years);
+        QFETCH(bool, plain);
+        for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
+            setDecimalSeparator(separator);
+            const ClockDigits digits(years);
+            QCOMPARE(digits.isPlain(), plain);
+            if (!plain)
+                continue;
+            const std::array<QString, 5> fields = ClockFieldsFor(years);
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                QCOMPARE(QString(digits.field(i)), fields[i]);
+        }
+    }
+
+    void digitsAgreeOverManyValues()
+    {
+        setDecimalSeparator(QLatin1Char(','));
+        std::mt19937_64 random(18);
+        std::uniform_real_distribution<double> exponent(-4.0, 11.99);
+        for (int n = 0; n < 20000; ++n) {
+            Extended years = std::pow(10.0L, Extended(exponent(random)));
+            if (n % 7 == 0) // negative ones within 15 characters
+                years = -years / 100;
+            const ClockDigits digits(years);
+            QVERIFY2(digits.isPlain(), qPrintable(ClockText(years)));
+            const std::array<QString, 5> fields = ClockFieldsFor(years);
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                QVERIFY2(QString(digits.field(i)) == fields[i], qPrintable(ClockText(years)));
+        }
     }
 
     void shortTextsNeverReadPastTheEnd()

@@ -39,10 +39,23 @@ void MainWindow::pauseAfterFailure()
     Application::attempt([this] { emit m_system.frameAdvanced(); });
 }
 
+// Most ticks change the thousandths alone: each field is compared with the text it shows,
+// and only a changed one is written. The fields are cut from a fixed buffer, so a tick that
+// changes no field builds no text.
 void MainWindow::showClock()
 {
-    const auto fields = ClockFieldsFor(m_system.state().SimYears);
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (m_clock[i]->text() != fields[i]) // most ticks change the thousandths alone
-            showText(m_clock[i], fields[i]);
+    const Extended years = m_system.state().SimYears;
+    const ClockDigits digits(years);
+    if (!digits.isPlain()) {
+        const auto fields = ClockFieldsFor(years);
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (m_clock[i]->text() != fields[i])
+                showText(m_clock[i], fields[i]);
+        return;
+    }
+    for (std::size_t i = 0; i < m_clock.size(); ++i) {
+        const QLatin1String field = digits.field(i);
+        if (m_clock[i]->text() != field)
+            showText(m_clock[i], QString(field));
+    }
 }
