@@ -63,6 +63,13 @@ wait_gone() {
   return 1
 }
 
+# path: succeeds once the file exists (within 10 s). A save writes a temporary file and then
+# renames it, which on a busy machine may end a moment after its dialog closed.
+wait_file() {
+  for _ in $(seq 100); do [ -f "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+
 is_visible() { timeout 2 xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 click() { # window x y, in the window's client coordinates

@@ -110,7 +110,7 @@ second="$work/three planets again.orv"
 disk=$(click "$main" 738 78; wait_window "^Disk options$" 50) || fail "Disk options did not open"
 click "$disk" 111 109
 confirm_file_dialog save "$first"
-[ -f "$first" ] || fail "the file was not saved"
+wait_file "$first" || fail "the file was not saved"
 lines=$(grep -c $'\r$' "$first")
 total=$(wc -l <"$first")
 log "saved file: $total lines, $lines ending in CR LF"
@@ -124,6 +124,7 @@ click "$disk" 111 144
 confirm_file_dialog load "$first"
 click "$disk" 111 109
 confirm_file_dialog save "$second"
+wait_file "$second" || fail "the file was not saved after loading"
 cmp -s "$first" "$second" || fail "the file saved after loading differs"
 log "loaded and saved again: byte-identical"
 click "$disk" 113 266

@@ -56,7 +56,7 @@ first="$work/keys.orv"
 second="$work/keys again.orv"
 dialog=$(save_as before "$work/before.orv")
 wait_gone "$dialog" || fail "the save dialog stayed open"
-[ -f "$work/before.orv" ] || fail "Ctrl+S saved nothing"
+wait_file "$work/before.orv" || fail "Ctrl+S saved nothing"
 planets=$(sed -n 5p "$work/before.orv" | tr -d '\r')
 [ "$planets" = 2 ] || fail "the saved system holds $planets planets, not 2"
 log "saved with Ctrl+S: the sun and two planets"
@@ -73,7 +73,7 @@ sleep 0.2
 log "Space held on Mass up"
 dialog=$(save_as held "$first")
 wait_gone "$dialog" || fail "the save dialog stayed open"
-[ -f "$first" ] || fail "the file was not saved"
+wait_file "$first" || fail "the file was not saved"
 changed=$(diff <(tr -d '\r' <"$work/before.orv") <(tr -d '\r' <"$first") | grep -c '^>')
 [ "$changed" = 1 ] || fail "the held key changed $changed lines of the file, not the mass alone"
 mass_before=$(diff <(tr -d '\r' <"$work/before.orv") <(tr -d '\r' <"$first") | sed -n 's/^< //p')
@@ -119,6 +119,7 @@ xdo key Return
 wait_gone "$dialog" || fail "the open dialog stayed open"
 dialog=$(save_as again "$second")
 wait_gone "$dialog" || fail "the save dialog stayed open"
+wait_file "$second" || fail "the file was not saved after loading"
 cmp -s "$first" "$second" || fail "the file saved after loading differs"
 log "loaded with Ctrl+O and saved again: byte-identical"
 

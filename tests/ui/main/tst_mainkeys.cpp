@@ -253,15 +253,22 @@ private slots:
         QCOMPARE(name(f.pause), QStringLiteral("Run (the model is paused)"));
         QCOMPARE(name(f.massUp), QStringLiteral("Mass up"));
         QCOMPARE(name(f.speedUp), QStringLiteral("Speed up (locked)")); // the sun has none
+        ProportionsWindow proportions(f.system());
+        proportions.create();
+        QWidget *angleDown = fixtures::child<ImageButton>(proportions, "angleDown");
+        QCOMPARE(name(angleDown), QStringLiteral("Angle down (locked)")); // nor an angle
         f.createPlanets(1);
         QCOMPARE(name(f.speedUp), QStringLiteral("Speed up"));
+        QCOMPARE(name(angleDown), QStringLiteral("Angle down"));
         f.click(f.pause);
         QCOMPARE(name(f.pause), QStringLiteral("Pause (the model is running)"));
         QCOMPARE(name(f.massUp), QStringLiteral("Mass up (locked)"));
         QCOMPARE(name(f.previous), QStringLiteral("Previous body (locked)"));
+        QCOMPARE(name(angleDown), QStringLiteral("Angle down (locked)"));
         f.click(f.pause);
         QCOMPARE(name(f.pause), QStringLiteral("Run (the model is paused)"));
         QCOMPARE(name(f.massUp), QStringLiteral("Mass up"));
+        QCOMPARE(name(angleDown), QStringLiteral("Angle down"));
     }
 
     // A file that cannot be read or written is named on a line of its own.
