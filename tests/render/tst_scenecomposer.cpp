@@ -528,8 +528,10 @@ private slots:
         int paused = 0; // ticks left of a pause
         for (int tick = 0; tick < TicksPerWalk; ++tick) {
             if (paused == 0) {
-                // The sun as the frame tick turns it, now and then any frame number at all.
-                state.SunFrame = state.SunFrame >= 8 ? 1 : state.SunFrame + 1;
+                // The sun as the frame tick turns it (on every second tick, so that planets
+                // also move over a sun that stays), now and then any frame number at all.
+                if (tick % 2 == 0)
+                    state.SunFrame = state.SunFrame >= 8 ? 1 : state.SunFrame + 1;
                 if (random.bounded(50) == 0)
                     state.SunFrame = int(random.bounded(-1, 11));
                 for (int i = 1; i <= state.PlanetCount; ++i) {
