@@ -2,6 +2,7 @@
 #include "platform/bitmap.h"
 #include "platform/widgets/application.h"
 #include "platform/imagecopy.h"
+#include "platform/widgets/focusframe.h"
 #include "platform/widgets/form.h"
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -33,22 +34,6 @@ QAccessibleInterface *imageButtonAccessible(const QString &className, QObject *o
         return new ImageButtonAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
-// Two rings of black and white dots just inside the edge, so the frame shows on a dark picture
-// and on a light one alike.
-void drawFocusFrame(QPainter &painter, const QRect &area)
-{
-    painter.setBrush(Qt::NoBrush);
-    for (int ring = 0; ring < 2; ++ring) {
-        const QRect r = area.adjusted(ring, ring, -1 - ring, -1 - ring);
-        if (r.width() < 1 || r.height() < 1)
-            break;
-        painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
-        painter.drawRect(r);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(r);
-    }
-}
-
 bool pressesButton(const QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;

@@ -3,6 +3,7 @@
 #include "platform/dirtyregion.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/form.h"
+#include "platform/widgets/regionbands.h"
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -31,8 +32,7 @@ void PaintBox::present(const Bitmap &bitmap, const DirtyRegion &changed, qint64 
         update();
         return;
     }
-    for (const Rect &r : changed)
-        update(QRect(r.left, r.top, r.width(), r.height()));
+    update(qRegionOf(changed));
 }
 
 void PaintBox::presentWhole(const Bitmap &bitmap)

@@ -1,7 +1,7 @@
 #include "ui/main/mainwindow.h"
 
 #include "platform/widgets/application.h"
-#include "platform/widgets/edit.h"
+#include "platform/widgets/readout.h"
 #include "render/scene.h"
 #include "sim/clock.h"
 #include "sim/frametick.h"
@@ -39,9 +39,8 @@ void MainWindow::pauseAfterFailure()
     Application::attempt([this] { emit m_system.frameAdvanced(); });
 }
 
-// Most ticks change the thousandths alone: each field is compared with the text it shows,
-// and only a changed one is written. The fields are cut from a fixed buffer, so a tick that
-// changes no field builds no text.
+// Most ticks change the thousandths alone, and a readout repaints only a field whose text
+// changed. The fields are cut from a fixed buffer, so a tick builds no text.
 void MainWindow::showClock()
 {
     const Extended years = m_system.state().SimYears;
@@ -49,13 +48,9 @@ void MainWindow::showClock()
     if (!digits.isPlain()) {
         const auto fields = ClockFieldsFor(years);
         for (std::size_t i = 0; i < fields.size(); ++i)
-            if (m_clock[i]->text() != fields[i])
-                showText(m_clock[i], fields[i]);
+            m_clock[i]->setText(fields[i]);
         return;
     }
-    for (std::size_t i = 0; i < m_clock.size(); ++i) {
-        const QLatin1String field = digits.field(i);
-        if (m_clock[i]->text() != field)
-            showText(m_clock[i], QString(field));
-    }
+    for (std::size_t i = 0; i < m_clock.size(); ++i)
+        m_clock[i]->setText(digits.field(i));
 }

@@ -12,6 +12,7 @@
 #include "platform/widgets/edit.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/paintbox.h"
+#include "platform/widgets/readout.h"
 #include "platform/widgets/timer.h"
 #include "render/backdrop.h"
 #include "render/scene.h"
@@ -147,24 +148,31 @@ void MainWindow::buildLayout()
     m_mass = field(332, 68, 63, 12, "mass", QT_TRANSLATE_NOOP("MainWindow", "Mass, kg"));
     m_speed = field(332, 99, 63, 12, "speed", QT_TRANSLATE_NOOP("MainWindow", "Speed, km/s"));
     m_radius = field(332, 134, 63, 12, "radius", QT_TRANSLATE_NOOP("MainWindow", "Radius, km"));
+    // The clock changes on every running tick: its fields are readouts, which look like the
+    // other fields but take a new text without laying it out again.
+    const auto readout = [&](int x, int y, int w, int h, const char *role, const char *name) {
+        Readout *r = place(new Readout, x, y, w, h);
+        r->setObjectName(QString::fromLatin1(role));
+        r->setColors(Green, FieldText);
+        r->setFont(font);
+        r->setAccessibleName(QCoreApplication::translate("MainWindow", name));
+        r->setText(QLatin1String("000"));
+        return r;
+    };
     m_clock = {
-        field(574, 58, 19, 15, "clockThousandMillions",
-              QT_TRANSLATE_NOOP("MainWindow", "Clock, thousands of millions of years")),
-        field(574, 79, 19, 14, "clockMillions",
-              QT_TRANSLATE_NOOP("MainWindow", "Clock, millions of years")),
-        field(574, 97, 19, 14, "clockThousands",
-              QT_TRANSLATE_NOOP("MainWindow", "Clock, thousands of years")),
-        field(574, 115, 19, 14, "clockYears", QT_TRANSLATE_NOOP("MainWindow", "Clock, years")),
-        field(574, 134, 19, 14, "clockThousandths",
-              QT_TRANSLATE_NOOP("MainWindow", "Clock, thousandths of a year"))};
+        readout(574, 58, 19, 15, "clockThousandMillions",
+                QT_TRANSLATE_NOOP("MainWindow", "Clock, thousands of millions of years")),
+        readout(574, 79, 19, 14, "clockMillions",
+                QT_TRANSLATE_NOOP("MainWindow", "Clock, millions of years")),
+        readout(574, 97, 19, 14, "clockThousands",
+                QT_TRANSLATE_NOOP("MainWindow", "Clock, thousands of years")),
+        readout(574, 115, 19, 14, "clockYears", QT_TRANSLATE_NOOP("MainWindow", "Clock, years")),
+        readout(574, 134, 19, 14, "clockThousandths",
+                QT_TRANSLATE_NOOP("MainWindow", "Clock, thousandths of a year"))};
     m_name->setCharacterFilter(isNameCharacter);
     m_name->onChange = [this] { rename(); };
     for (Edit *e : {m_orbit, m_year, m_mass, m_speed, m_radius})
         e->setReadOnly(true);
-    for (Edit *e : m_clock) {
-        e->setReadOnly(true);
-        e->setText(QStringLiteral("000"));
-    }
 
     m_clip = place(new ClipPlayer, 40, 53, 102, 99);
     m_clip->setObjectName(QStringLiteral("activeBody"));
@@ -217,8 +225,8 @@ void MainWindow::addKeysAndTips()
         return tr("Radius: %1").arg(
             ValueWords::distance(planet ? planet->Radius : state.Sun.Radius));
     };
-    for (Edit *e : m_clock)
-        e->toolTipText = [&state] {
+    for (Readout *r : m_clock)
+        r->toolTipText = [&state] {
             return tr("Time elapsed: %1").arg(ValueWords::elapsed(state.SimYears));
         };
 
@@ -229,8 +237,8 @@ void MainWindow::addKeysAndTips()
                            m_buttons.control(MassDown), m_buttons.control(MassUp), m_speed,
                            m_buttons.control(SpeedDown), m_buttons.control(SpeedUp), m_radius,
                            m_buttons.control(RadiusDown), m_buttons.control(RadiusUp)};
-    for (Edit *e : m_clock)
-        order += e;
+    for (Readout *r : m_clock)
+        order += r;
     order += {m_buttons.control(Proportions), m_buttons.control(Disk), m_buttons.control(Pause),
               m_buttons.control(Quit)};
     for (qsizetype i = 1; i < order.size(); ++i)

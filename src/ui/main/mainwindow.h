@@ -19,6 +19,7 @@ class QAction;
 class QMenu;
 class QSettings;
 class Edit;
+class Readout;
 class ImageButton;
 class PaintBox;
 class Timer;
@@ -177,7 +178,7 @@ private:
     Edit *m_name = nullptr;              // Edit1
     Edit *m_orbit = nullptr, *m_year = nullptr, *m_mass = nullptr, *m_speed = nullptr,
          *m_radius = nullptr;            // Edit2 .. Edit6
-    std::array<Edit *, 5> m_clock{};     // Edit7 .. Edit11
+    std::array<Readout *, 5> m_clock{};  // Edit7 .. Edit11
     ClipPlayer *m_clip = nullptr;        // Animate1
     Timer *m_frameTimer = nullptr;       // Timer1
     Timer *m_heldTimer = nullptr;        // Timer2

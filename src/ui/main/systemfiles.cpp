@@ -2,6 +2,7 @@
 
 #include "platform/widgets/edit.h"
 #include "platform/widgets/imagebutton.h"
+#include "platform/widgets/readout.h"
 #include "render/scene.h"
 
 using namespace MainButton;
@@ -16,8 +17,8 @@ void MainWindow::showRestarted(bool wasRunning)
     fillPanel();
     present();
     m_system.mark(0);
-    for (Edit *e : m_clock)
-        showText(e, QStringLiteral("000"));
+    for (Readout *r : m_clock)
+        r->setText(QLatin1String("000"));
     m_buttons.control(Pause)->setPicture(m_pictures.pausePaused);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/diskoptions/diskoptionswindow.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/imagebutton.h"
+#include "platform/widgets/readout.h"
 #include "platform/widgets/scripteddialogs.h"
 #include "ui/main/mainwindow.h"
 #include "ui/proportions/proportionswindow.h"
@@ -249,9 +250,9 @@ private slots:
         QCOMPARE(m_main->system().state().ActivePlanet, 0);
         QVERIFY(m_main->system().state().Paused);
         QVERIFY(!m_main->system().state().Planets[1]);
-        for (const Edit *clock :
-             {fixtures::child<Edit>(*m_main, "clockThousandMillions"), fixtures::child<Edit>(*m_main, "clockMillions"), fixtures::child<Edit>(*m_main, "clockThousands"), fixtures::child<Edit>(*m_main, "clockYears"), fixtures::child<Edit>(*m_main, "clockThousandths")})
-            QCOMPARE(clock->text(), QStringLiteral("000"));
+        for (const char *field : {"clockThousandMillions", "clockMillions", "clockThousands",
+                                  "clockYears", "clockThousandths"})
+            QCOMPARE(fixtures::child<Readout>(*m_main, field)->text(), QStringLiteral("000"));
         QVERIFY(!m_disk->isVisible());
     }
 

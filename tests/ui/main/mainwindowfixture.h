@@ -13,6 +13,7 @@
 #include "platform/widgets/edit.h"
 #include "platform/widgets/imagebutton.h"
 #include "platform/widgets/paintbox.h"
+#include "platform/widgets/readout.h"
 #include "platform/widgets/scaledpicture.h"
 #include "platform/widgets/scripteddialogs.h"
 #include "platform/widgets/timer.h"
@@ -157,7 +158,7 @@ public:
     ImageButton *proportions = nullptr, *pause = nullptr, *disk = nullptr, *quit = nullptr;
     Edit *name = nullptr, *orbit = nullptr, *year = nullptr, *mass = nullptr, *speed = nullptr,
          *radius = nullptr;
-    std::array<Edit *, 5> clock{};
+    std::array<Readout *, 5> clock{};
     ClipPlayer *clip = nullptr;
     PaintBox *sceneBox = nullptr;
     Timer *frameTimer = nullptr, *heldTimer = nullptr;
@@ -166,8 +167,8 @@ public:
     QStringList clockFields() const
     {
         QStringList fields;
-        for (const Edit *e : clock)
-            fields << e->text();
+        for (const Readout *r : clock)
+            fields << r->text();
         return fields;
     }
 
@@ -196,9 +197,9 @@ private:
         mass = child<Edit>(w, "mass");
         speed = child<Edit>(w, "speed");
         radius = child<Edit>(w, "radius");
-        clock = {child<Edit>(w, "clockThousandMillions"), child<Edit>(w, "clockMillions"),
-                 child<Edit>(w, "clockThousands"), child<Edit>(w, "clockYears"),
-                 child<Edit>(w, "clockThousandths")};
+        clock = {child<Readout>(w, "clockThousandMillions"), child<Readout>(w, "clockMillions"),
+                 child<Readout>(w, "clockThousands"), child<Readout>(w, "clockYears"),
+                 child<Readout>(w, "clockThousandths")};
         clip = child<ClipPlayer>(w, "activeBody");
         sceneBox = child<PaintBox>(w, "scene");
         frameTimer = child<Timer>(w, "frameTimer");

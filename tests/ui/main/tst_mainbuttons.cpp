@@ -317,27 +317,41 @@ private slots:
         QCOMPARE(f.clockFields(), (QStringList{"000", "000", "000", "001", "014"}));
     }
 
-    // A running tick writes a clock field only when its text changes: the others keep their
-    // cursor where it was and are not repainted.
+    // A running tick writes a clock field only when its text changes: the others are not
+    // repainted.
     void theClockWritesOnlyTheFieldsThatChange()
     {
         REQUIRE_ASSETS();
         MainWindowFixture f;
         f.createPlanets(1);
         f.click(f.pause);
-        for (Edit *field : f.clock)
-            field->setCursorPosition(1);
-        f.frameTimer->tick();
+        QCoreApplication::processEvents();
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        };
+        std::array<PaintCounter, 5> counters;
+        const auto paintsAfterTicks = [&](int ticks) {
+            for (PaintCounter &c : counters)
+                c.paints = 0;
+            for (int i = 0; i < ticks; ++i)
+                f.frameTimer->tick();
+            QCoreApplication::processEvents();
+            QList<int> painted;
+            for (const PaintCounter &c : counters)
+                painted << (c.paints > 0);
+            return painted;
+        };
+        for (std::size_t i = 0; i < counters.size(); ++i)
+            f.clock[i]->installEventFilter(&counters[i]);
+        QCOMPARE(paintsAfterTicks(1), (QList<int>{0, 0, 0, 0, 1}));
         QCOMPARE(f.clockFields(), (QStringList{"000", "000", "000", "000", "254"}));
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(f.clock[std::size_t(i)]->cursorPosition(), 1);
-        QCOMPARE(f.clock[4]->cursorPosition(), 0);
-        for (int i = 0; i < 3; ++i)
-            f.frameTimer->tick();
+        QCOMPARE(paintsAfterTicks(3), (QList<int>{0, 0, 0, 1, 1}));
         QCOMPARE(f.clockFields(), (QStringList{"000", "000", "000", "001", "014"}));
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(f.clock[std::size_t(i)]->cursorPosition(), 1);
-        QCOMPARE(f.clock[3]->cursorPosition(), 0);
     }
 
     // Running frames draw and repaint only the places that changed; after every one the

@@ -57,8 +57,7 @@ private slots:
         QCOMPARE(f.mass->text(), QStringLiteral("1.9E30"));
         QCOMPARE(f.speed->text(), Hyphens);
         QCOMPARE(f.radius->text(), QStringLiteral("700000"));
-        for (const Edit *clock : {f.clock[0], f.clock[1], f.clock[2], f.clock[3], f.clock[4]})
-            QCOMPARE(clock->text(), QStringLiteral("000"));
+        QCOMPARE(f.clockFields(), QStringList(5, QStringLiteral("000")));
         QCOMPARE(f.clip->clip(), QStringLiteral("Movie\\Sun.avi"));
         QVERIFY(f.clip->isActive());
         QVERIFY(f.shows(f.speedDown, f.arrows().leftLocked));
