@@ -40,10 +40,9 @@ int main(int argc, char **argv)
     proportions.create();
     DiskOptionsWindow diskOptions(mainWindow.system());
     diskOptions.create();
-    SplashWindow splash;
-    splash.create();
-    HelpWindow help;
-    help.create();
+    // Shown once: its window and pictures are freed as soon as it closes.
+    auto splash = std::make_unique<SplashWindow>();
+    splash->create();
     mainWindow.setProportionsWindow(&proportions);
     mainWindow.setDiskOptionsWindow(&diskOptions);
     // The view's choices of the last run (the scale, the scene's options), kept with the
@@ -51,9 +50,19 @@ int main(int argc, char **argv)
     mainWindow.useSettings(std::make_unique<QSettings>(
         QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orbivex - 2"),
         QStringLiteral("orbivex2")));
-    diskOptions.setHelpWindow(&help);
+    // Built when first opened: its texts, fonts and pictures are not made for runs that never
+    // show it.
+    std::unique_ptr<HelpWindow> help;
+    diskOptions.setHelpWindowBuilder([&help]() -> Form * {
+        if (!help) {
+            help = std::make_unique<HelpWindow>();
+            help->create();
+        }
+        return help.get();
+    });
 
-    splash.showModal();
+    splash->showModal();
+    splash.reset();
     mainWindow.showMaximized();
     const int code = app.run();
     return code;

@@ -149,6 +149,8 @@ void DiskOptionsWindow::load()
 
 void DiskOptionsWindow::help()
 {
+    if (!m_help && m_buildHelp)
+        m_help = m_buildHelp();
     if (m_help)
         m_help->showModal();
 }

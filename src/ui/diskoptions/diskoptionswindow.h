@@ -6,6 +6,7 @@
 #include "platform/widgets/userdialogs.h"
 #include <QPointer>
 #include <array>
+#include <functional>
 
 class ImageButton;
 class PlanetSystem;
@@ -36,7 +37,19 @@ public:
     ~DiskOptionsWindow() override;
 
     // The help window the Help button opens (modal); without one the button does nothing.
-    void setHelpWindow(Form *window) { m_help = window; }
+    void setHelpWindow(Form *window)
+    {
+        m_help = window;
+        m_buildHelp = nullptr;
+    }
+    // Or how to build it: called when the help is first opened (and again only should it
+    // have given no window); the window it gives is kept for every later opening. Most runs never open the help, so its texts, fonts and
+    // pictures are not made at start.
+    void setHelpWindowBuilder(std::function<Form *()> build)
+    {
+        m_help = nullptr;
+        m_buildHelp = std::move(build);
+    }
 
     // What the file dialogs are asked for; they open in SavedFolder(the start folder).
     FileDialogOptions saveDialogOptions() const;
@@ -59,5 +72,6 @@ private:
     ButtonTable m_buttons;
     std::array<ButtonPictures, 5> m_pictures; // in the buttons' order
     QPointer<Form> m_help;
+    std::function<Form *()> m_buildHelp;
     ImageButton *m_background = nullptr; // Image1
 };

@@ -615,6 +615,16 @@ void MainWindow::fitBackground()
     const QSize area = scaling() == Scaling::None ? size() : contentSize();
     if (m_backgroundPicture.isNull() || !m_background || area.isEmpty())
         return;
+    // No larger than the picture, the window shows its top-left part: that part is shown
+    // from the picture's own memory (kept as long as the window) rather than from a copy of
+    // nearly 2 MB. The picture is opaque, so the green under it would not show anyway.
+    const QImage &picture = m_backgroundPicture;
+    if (picture.format() == QImage::Format_RGB32 && area.width() <= picture.width() &&
+        area.height() <= picture.height()) {
+        m_background->setPicture(QImage(picture.constBits(), area.width(), area.height(),
+                                        picture.bytesPerLine(), QImage::Format_RGB32));
+        return;
+    }
     QImage background(area, QImage::Format_RGB32);
     background.fill(QColor::fromRgb(Green));
     QPainter painter(&background);

@@ -82,6 +82,9 @@ public:
 
     // The pictures the window loaded at start-up.
     const MainPictures &pictures() const { return m_pictures; }
+    // The panel picture as read; the window's background shows it, or a green-bordered copy
+    // of it when the window is larger.
+    const QImage &panelPicture() const { return m_backgroundPicture; }
 
     // True once the window has closed and released its pictures and planets; ticks and
     // paints do nothing from then on.

@@ -362,6 +362,37 @@ private slots:
         QVERIFY(m_disk->isVisible());
     }
 
+    // A window given by its builder is built at the first Help and shown again after that;
+    // nothing is built before the help is asked for.
+    void helpWindowIsBuiltWhenFirstOpened()
+    {
+        std::unique_ptr<HelpWindow> built;
+        int builds = 0;
+        m_disk->setHelpWindowBuilder([&]() -> Form * {
+            ++builds;
+            if (!built) {
+                built = std::make_unique<HelpWindow>();
+                built->create();
+            }
+            return built.get();
+        });
+        QCOMPARE(builds, 0);
+        for (int opening = 1; opening <= 2; ++opening) {
+            bool shownModal = false;
+            QTimer::singleShot(0, m_disk.get(), [&] {
+                shownModal = built && built->isVisible() && built->isShownModal();
+                if (built)
+                    built->close();
+            });
+            press(diskButton(DiskButton::Help));
+            QVERIFY(shownModal);
+            QCOMPARE(builds, 1);
+            QVERIFY(!built->isVisible());
+            QVERIFY(m_disk->isVisible());
+        }
+        m_disk->setHelpWindow(m_help.get());
+    }
+
     void closingGivesTheDiskButtonItsReleasedPicture_data()
     {
         QTest::addColumn<QString>("how");

@@ -91,6 +91,29 @@ private slots:
         QCOMPARE(f.background->geometry(), f.form->rect());
     }
 
+    // At its layout size the window shows the top-left of the panel picture from the
+    // picture's own memory, not from a copy of it; larger, a copy with green beyond, and back
+    // at the layout size the picture's memory again.
+    void backgroundAtTheLayoutSizeIsThePanelPictureItself()
+    {
+        QTemporaryDir empty;
+        MainWindowFixture f(empty.path());
+        const QImage design = QImage(QStringLiteral(":/pictures/main-background.png"))
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage &panel = f.form->panelPicture();
+        QCOMPARE(panel, design);
+        for (const QSize size : {QSize(800, 581), QSize(1100, 800), QSize(800, 581)}) {
+            f.form->resize(size);
+            const QImage &shown = f.background->picture();
+            QCOMPARE(shown.size(), size);
+            const bool within = size.width() <= 800 && size.height() <= 601;
+            QCOMPARE(shown.constBits() == panel.constBits(), within);
+            if (within)
+                QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                         design.copy(0, 0, size.width(), size.height()));
+        }
+    }
+
     // Every control where the window's layout puts it, found by what it says it is; a larger
     // (maximized) window leaves them all in place over the panel picture.
     void controlsStandWhereTheLayoutPutsThem_data()
