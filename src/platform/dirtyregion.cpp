@@ -135,8 +135,16 @@ void DirtyRegion::tidy()
             }
         }
     }
-    if (m_count == 1 && m_rects[0] == m_bounds)
+    if (m_count == 1 && m_rects[0] == m_bounds) {
         addWhole();
+        return;
+    }
+    // From the top down: the scene is then restored in the order of its rows, and a reader
+    // that cuts the region into bands (the paint box) finds each band's rectangles together.
+    std::sort(m_rects.begin(), m_rects.begin() + m_count,
+              [](const Rect &a, const Rect &b) { return a.top < b.top; });
+    for (int i = 0; i < m_count; ++i)
+        put(i, m_rects[std::size_t(i)]);
 }
 
 void DirtyRegion::addMove(const Rect &before, const Rect &now)

@@ -109,7 +109,7 @@ public:
     // The whole picture.
     void addWhole();
     // Merges the rectangles that later additions made worth merging (adding looks at each
-    // held rectangle once); call it once everything is added.
+    // held rectangle once) and orders them by their tops; call it once everything is added.
     void tidy();
 
     bool isEmpty() const { return m_count == 0; }
