@@ -242,6 +242,38 @@ void keyedRows(QRgb *out, qsizetype outStride, const QRgb *in, qsizetype inStrid
         keyedRowNarrow(out, in, n, keyBits);
 }
 
+// `rows` rows of n pixels each, copied as they are. The frame path restores a few hundred
+// short rows a tick; a call to memcpy per row, which first picks its way by the length, costs
+// more than the copy itself.
+#if defined(__x86_64__)
+__attribute__((target("avx512f"))) void copyRowsAvx512(QRgb *out, qsizetype outStride,
+                                                       const QRgb *in, qsizetype inStride, int n,
+                                                       int rows)
+{
+    const int whole = n & ~15;
+    const __mmask16 tail = __mmask16((1u << (n & 15)) - 1u);
+    for (int j = 0; j < rows; ++j, in += inStride, out += outStride) {
+        int i = 0;
+        for (; i < whole; i += 16)
+            _mm512_storeu_si512(out + i, _mm512_loadu_si512(in + i));
+        if (tail)
+            _mm512_mask_storeu_epi32(out + i, tail, _mm512_maskz_loadu_epi32(tail, in + i));
+    }
+}
+#endif
+
+void copyRows(QRgb *out, qsizetype outStride, const QRgb *in, qsizetype inStride, int n, int rows)
+{
+#if defined(__x86_64__)
+    if (blockLanes >= 16) {
+        copyRowsAvx512(out, outStride, in, inStride, n, rows);
+        return;
+    }
+#endif
+    for (int j = 0; j < rows; ++j, in += inStride, out += outStride)
+        std::memcpy(out, in, sizeof(QRgb) * std::size_t(n));
+}
+
 bool inside(const QImage &image, int x, int y)
 {
     return x >= 0 && y >= 0 && x < image.width() && y < image.height();
@@ -436,6 +468,25 @@ void Canvas::transparentCopy(const Rect &dest, const Bitmap &source, const Rect 
     QRgb *out =
         reinterpret_cast<QRgb *>(image.bits()) + (dest.top + j0) * outStride + dest.left + i0;
     keyedRows(out, outStride, in, inStride, n, j1 - j0, keyBits);
+}
+
+void Canvas::copyArea(const Rect &area, const Bitmap &source)
+{
+    const QImage &from = source.image();
+    QImage &image = m_bitmap.image();
+    if (from.isNull() || image.isNull())
+        return;
+    const int x0 = std::max(area.left, 0);
+    const int x1 = std::min({area.right, from.width(), image.width()});
+    const int y0 = std::max(area.top, 0);
+    const int y1 = std::min({area.bottom, from.height(), image.height()});
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const qsizetype inStride = from.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype outStride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb *out = reinterpret_cast<QRgb *>(image.bits()) + y0 * outStride + x0; // detaches first
+    const QRgb *in = reinterpret_cast<const QRgb *>(from.constBits()) + y0 * inStride + x0;
+    copyRows(out, outStride, in, inStride, x1 - x0, y1 - y0);
 }
 
 // ---- Bitmap ----

@@ -35,8 +35,9 @@ struct Brush {
 
 class Bitmap;
 
-// The transparent copy works on blocks of 4, 8 or 16 pixels, the widest the processor has.
-// Tests narrow them to check every width against the others; returns the width now in use.
+// The transparent copy and the area copy work on blocks of 4, 8 or 16 pixels, the widest the
+// processor has. Tests narrow them to check every width against the others; returns the width
+// now in use.
 int limitPixelBlocks(int lanes);
 
 // Reads a picture in the named format ("BMP", "PNG") from a file or a Qt resource. The format
@@ -81,6 +82,9 @@ public:
     // pixels of the key colour (RGB bits compared). The block copied is the smaller of the
     // two rectangles, clipped at both pictures' edges.
     void transparentCopy(const Rect &dest, const Bitmap &source, const Rect &sourceRect, QRgb key);
+    // One-to-one copy of the pixels of `area` from source to the same place here, clipped at
+    // both pictures' edges: the frame path puts the backdrop back under what moved this way.
+    void copyArea(const Rect &area, const Bitmap &source);
 
 private:
     Bitmap &m_bitmap;

@@ -2,6 +2,7 @@
 
 #include "platform/bitmap.h"
 #include <array>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -108,7 +109,7 @@ public:
     // The whole picture.
     void addWhole();
     // Merges the rectangles that later additions made worth merging (adding looks at each
-    // held rectangle once); call it once everything is added.
+    // held rectangle once) and orders them by their tops; call it once everything is added.
     void tidy();
 
     bool isEmpty() const { return m_count == 0; }
@@ -123,8 +124,21 @@ public:
     long long totalArea() const;
 
 private:
+    // Bit k - low set when held rectangle k, low <= k < to (at most 64 of them), meets r.
+    std::uint64_t meeting(const Rect &r, int low, int to) const;
+    // Merges into r, from the highest index down, each held rectangle in [from, to) that
+    // meets it when the box round both is no larger than the two apart; a merged one leaves
+    // the list, the last one taking its place. Returns whether any was merged.
+    bool mergeMeeting(Rect &r, int from, int to);
+
+    // Holds r as rectangle i.
+    void put(int i, const Rect &r);
+
+    static constexpr int Padded = Capacity + 3; // four edges are read at a time
     Rect m_bounds;
     std::array<Rect, Capacity> m_rects{};
+    // Their edges again, edge by edge, for testing four rectangles at a time.
+    std::array<int, Padded> m_lefts{}, m_tops{}, m_rights{}, m_bottoms{};
     int m_count = 0;
     bool m_whole = false;
 };

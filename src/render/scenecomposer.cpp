@@ -3,7 +3,6 @@
 #include "render/scene.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
@@ -48,21 +47,13 @@ void copyClipped(Bitmap &scene, const Rect &place, const Bitmap &source, const R
                                    Rect{dx, dy, dx + part.width(), dy + part.height()}, key);
 }
 
-// Puts the backdrop's pixels back inside r (r lies inside both pictures, of equal size).
-void restore(Bitmap &scene, const Bitmap &backdrop, const Rect &r)
-{
-    const QImage &from = backdrop.image();
-    QImage &to = scene.image();
-    const qsizetype inStride = from.bytesPerLine();
-    const qsizetype outStride = to.bytesPerLine();
-    const auto rowBytes = std::size_t(r.width()) * sizeof(QRgb);
-    const uchar *in = from.constBits() + r.top * inStride + r.left * qsizetype(sizeof(QRgb));
-    uchar *out = to.bits() + r.top * outStride + r.left * qsizetype(sizeof(QRgb));
-    for (int y = r.top; y < r.bottom; ++y, in += inStride, out += outStride)
-        std::memcpy(out, in, rowBytes);
-}
-
 } // namespace
+
+void SceneLayer::drawChanges(Bitmap &scene, const DirtyRegion &changes) const
+{
+    for (const Rect &r : changes)
+        draw(scene, r);
+}
 
 // ---- SunLayer ----
 
@@ -72,9 +63,14 @@ void SunLayer::prepare(SceneBitmaps &scene, const SystemState &state)
     m_now = {picture, picture ? keyOf(*picture) : 0};
 }
 
+bool SunLayer::hasChanged() const
+{
+    return m_now.picture != m_drawn.picture || m_now.key != m_drawn.key;
+}
+
 bool SunLayer::addChanges(DirtyRegion &changes) const
 {
-    if (m_now.picture != m_drawn.picture || m_now.key != m_drawn.key)
+    if (hasChanged())
         changes.add(SunRect);
     return true;
 }
@@ -83,6 +79,16 @@ void SunLayer::draw(Bitmap &scene, const Rect &clip) const
 {
     if (m_now.picture)
         copyClipped(scene, SunRect, *m_now.picture, SunFrameSource, SunKeyColour, clip);
+}
+
+void SunLayer::drawChanges(Bitmap &scene, const DirtyRegion &changes) const
+{
+    // A sun that changed lies inside the changes as a whole (addChanges put it there), so it
+    // is drawn once.
+    if (hasChanged())
+        draw(scene, changes.bounds());
+    else
+        SceneLayer::drawChanges(scene, changes);
 }
 
 void SunLayer::drawn()
@@ -106,14 +112,18 @@ void SpriteLayer::prepare(SceneBitmaps &scene, const SystemState &state)
     }
 }
 
+bool SpriteLayer::hasChanged(int slot) const
+{
+    const Sprite &now = m_now[std::size_t(slot)];
+    const Sprite &before = m_drawn[std::size_t(slot)];
+    return !(now.place == before.place && now.key == before.key);
+}
+
 bool SpriteLayer::addChanges(DirtyRegion &changes) const
 {
     for (int i = 1; i <= MaxPlanets; ++i) {
-        const Sprite &now = m_now[std::size_t(i)];
-        const Sprite &before = m_drawn[std::size_t(i)];
-        if (now.place == before.place && now.key == before.key)
-            continue;
-        changes.addMove(before.place, now.place);
+        if (hasChanged(i))
+            changes.addMove(m_drawn[std::size_t(i)].place, m_now[std::size_t(i)].place);
     }
     return true;
 }
@@ -126,6 +136,27 @@ void SpriteLayer::draw(Bitmap &scene, const Rect &clip) const
             continue;
         copyClipped(scene, sprite.place, *sprite.picture,
                     Rect{0, 0, sprite.place.width(), sprite.place.height()}, SpriteKeyColour, clip);
+    }
+}
+
+void SpriteLayer::drawChanges(Bitmap &scene, const DirtyRegion &changes) const
+{
+    for (int i = 1; i <= m_count; ++i) {
+        const Sprite &sprite = m_now[std::size_t(i)];
+        if (!sprite.picture)
+            continue;
+        const Rect whole{0, 0, sprite.place.width(), sprite.place.height()};
+        // A sprite that changed lies inside the changes as a whole (addChanges put its place
+        // there), so it is laid once; one that stayed is laid where the changes cover it.
+        if (hasChanged(i)) {
+            copyClipped(scene, sprite.place, *sprite.picture, whole, SpriteKeyColour,
+                        changes.bounds());
+            continue;
+        }
+        for (const Rect &r : changes) {
+            if (overlap(sprite.place, r))
+                copyClipped(scene, sprite.place, *sprite.picture, whole, SpriteKeyColour, r);
+        }
     }
 }
 
@@ -202,11 +233,10 @@ void SceneComposer::composeChanges(SceneBitmaps &scene, const SystemState &state
         return;
     }
     m_changedSince = keyOf(scene.SceneBuffer);
-    for (const Rect &r : m_changed) {
-        restore(scene.SceneBuffer, scene.Backdrop, r);
-        for (const SceneLayer *layer : m_layers)
-            layer->draw(scene.SceneBuffer, r);
-    }
+    for (const Rect &r : m_changed)
+        scene.SceneBuffer.canvas().copyArea(r, scene.Backdrop);
+    for (const SceneLayer *layer : m_layers)
+        layer->drawChanges(scene.SceneBuffer, m_changed);
     scene.SceneBuffer.canvas().brush.style = BrushStyle::Clear;
     m_wasWhole = false;
     remember(scene);

@@ -24,8 +24,13 @@ public:
     // at the last composition: the places covered then and those covered now. Returns false
     // when it cannot tell, and the whole scene is composed afresh.
     virtual bool addChanges(DirtyRegion &changes) const = 0;
-    // Draws the prepared drawing over the scene, touching no pixel outside `clip`.
+    // Draws the prepared drawing over the scene, touching no pixel outside `clip`. Drawing
+    // it twice over the same pixels leaves them as drawing it once, since the places of one
+    // frame may overlap.
     virtual void draw(Bitmap &scene, const Rect &clip) const = 0;
+    // Draws it over every place of `changes`, which addChanges() helped to name, touching no
+    // pixel outside them; by default place by place.
+    virtual void drawChanges(Bitmap &scene, const DirtyRegion &changes) const;
     // The prepared drawing is the one on the scene now.
     virtual void drawn() = 0;
 };
@@ -37,9 +42,12 @@ public:
     void prepare(SceneBitmaps &scene, const SystemState &state) override;
     bool addChanges(DirtyRegion &changes) const override;
     void draw(Bitmap &scene, const Rect &clip) const override;
+    void drawChanges(Bitmap &scene, const DirtyRegion &changes) const override;
     void drawn() override;
 
 private:
+    bool hasChanged() const;
+
     struct Frame {
         const Bitmap *picture = nullptr; // none for a frame number outside 1..8
         qint64 key = 0;                  // the picture's cache key
@@ -55,9 +63,12 @@ public:
     void prepare(SceneBitmaps &scene, const SystemState &state) override;
     bool addChanges(DirtyRegion &changes) const override;
     void draw(Bitmap &scene, const Rect &clip) const override;
+    void drawChanges(Bitmap &scene, const DirtyRegion &changes) const override;
     void drawn() override;
 
 private:
+    bool hasChanged(int slot) const;
+
     struct Sprite {
         Rect place;                      // where it is laid (before clipping at the edges)
         const Bitmap *picture = nullptr; // none for an empty slot
@@ -71,8 +82,8 @@ private:
 // order (the sun, then the planets' sprites in index order).
 //
 // A frame redraws only what changed: every place some layer changed is restored from the
-// backdrop and every layer redraws its part of it, in order, so overlaps, the edges and the
-// key colours come out as in a whole composition. The composer keeps the cache keys of the
+// backdrop, then every layer in order redraws its part of all those places, so overlaps, the
+// edges and the key colours come out as in a whole composition. The composer keeps the cache keys of the
 // scene and the backdrop as it left them; anything else that draws on the scene (the
 // selection marker, a sprite laid over it) or a new backdrop changes a key, and the next
 // frame composes the whole scene afresh. A layer that cannot name its changes does the same.

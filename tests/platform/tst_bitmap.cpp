@@ -294,6 +294,45 @@ private slots:
             }
     }
 
+    // The area copy puts exactly the source's pixels of the area, clipped at both pictures'
+    // edges, in the same place, with every block width and every length of row.
+    void copyAreaEveryBlockWidth_data()
+    {
+        QTest::addColumn<int>("lanes");
+        QTest::newRow("4 pixels") << 4;
+        QTest::newRow("16 pixels") << 16;
+    }
+
+    void copyAreaEveryBlockWidth()
+    {
+        QFETCH(int, lanes);
+        const int widest = limitPixelBlocks(64);
+        if (lanes > widest)
+            QSKIP("this processor has no blocks that wide");
+        QCOMPARE(limitPixelBlocks(lanes), lanes);
+        QRandomGenerator random{quint32(lanes)};
+        // Wider than the target and not as high: clipped at the one's right and the other's foot.
+        const Bitmap source = noisy(60, 7, 11);
+        for (int width = 0; width <= 45; ++width) {
+            const Bitmap scene = noisy(50, 9, quint32(200 + width));
+            Bitmap target(scene);
+            const int left = int(random.bounded(-4, 14));
+            const int top = int(random.bounded(-3, 6));
+            const Rect area{left, top, left + width, top + 5};
+            target.canvas().copyArea(area, source);
+            for (int y = 0; y < 9; ++y)
+                for (int x = 0; x < 50; ++x) {
+                    const bool inArea = x >= area.left && x < area.right && y >= area.top &&
+                                        y < area.bottom && y < source.height();
+                    const QRgb expected = (inArea ? source : scene).image().pixel(x, y);
+                    if (target.image().pixel(x, y) != expected)
+                        QFAIL(qPrintable(
+                            QStringLiteral("width %1, pixel (%2, %3)").arg(width).arg(x).arg(y)));
+                }
+        }
+        limitPixelBlocks(64);
+    }
+
     void notXorRectangleTwiceRestores_data()
     {
         QTest::addColumn<Rect>("rect");

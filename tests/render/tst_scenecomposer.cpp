@@ -7,6 +7,7 @@
 #include "render/scenecomposer.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <QtTest>
 #include <cstring>
 
@@ -221,6 +222,10 @@ private slots:
         QTest::newRow("a grown box reaches one passed over before")
             << QList<QRect>{QRect(20, 0, 10, 20), QRect(0, 20, 30, 5), QRect(0, 0, 20, 20)}
             << QList<QRect>{QRect(0, 0, 30, 25)} << false;
+        QTest::newRow("apart, added from the bottom up")
+            << QList<QRect>{QRect(0, 200, 10, 10), QRect(50, 100, 10, 10), QRect(100, 0, 10, 10)}
+            << QList<QRect>{QRect(0, 200, 10, 10), QRect(50, 100, 10, 10), QRect(100, 0, 10, 10)}
+            << false;
         QTest::newRow("the whole picture")
             << QList<QRect>{QRect(3, 3, 3, 3), QRect(-1, -1, 800, 400)}
             << QList<QRect>{QRect(0, 0, 720, 348)} << true;
@@ -235,6 +240,9 @@ private slots:
         for (const QRect &q : added)
             region.add(Rect{q.x(), q.y(), q.x() + q.width(), q.y() + q.height()});
         region.tidy();
+        // Tidied, they come from the top down.
+        QVERIFY(std::is_sorted(region.begin(), region.end(),
+                               [](const Rect &a, const Rect &b) { return a.top < b.top; }));
         QList<QRect> got;
         for (const Rect &r : region)
             got << QRect(r.left, r.top, r.width(), r.height());
@@ -528,8 +536,10 @@ private slots:
         int paused = 0; // ticks left of a pause
         for (int tick = 0; tick < TicksPerWalk; ++tick) {
             if (paused == 0) {
-                // The sun as the frame tick turns it, now and then any frame number at all.
-                state.SunFrame = state.SunFrame >= 8 ? 1 : state.SunFrame + 1;
+                // The sun as the frame tick turns it (on every second tick, so that planets
+                // also move over a sun that stays), now and then any frame number at all.
+                if (tick % 2 == 0)
+                    state.SunFrame = state.SunFrame >= 8 ? 1 : state.SunFrame + 1;
                 if (random.bounded(50) == 0)
                     state.SunFrame = int(random.bounded(-1, 11));
                 for (int i = 1; i <= state.PlanetCount; ++i) {

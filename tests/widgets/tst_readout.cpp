@@ -90,13 +90,22 @@ void TestReadout::looksLikeAReadOnlyEdit()
     readout.setText(text);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage expected = edit.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage shown = readout.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (shown != expected) {
-        expected.save(QDir::temp().filePath(QStringLiteral("readout-expected.png")));
-        shown.save(QDir::temp().filePath(QStringLiteral("readout-shown.png")));
-    }
-    QCOMPARE(shown, expected);
+    const auto compare = [&] {
+        const QImage expected = edit.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = readout.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (shown != expected) {
+            expected.save(QDir::temp().filePath(QStringLiteral("readout-expected.png")));
+            shown.save(QDir::temp().filePath(QStringLiteral("readout-shown.png")));
+        }
+        QCOMPARE(shown, expected);
+    };
+    compare();
+    // A form drawn at another scale gives its fields a new font and size once shown.
+    edit.setFont(clockFont(pixels + 3));
+    readout.setFont(clockFont(pixels + 3));
+    edit.resize(size + QSize(6, 5));
+    readout.resize(size + QSize(6, 5));
+    compare();
 }
 
 void TestReadout::repaintsOnlyOnAChange()

@@ -112,8 +112,9 @@ void Readout::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(m_background));
     painter.setPen(QColor::fromRgb(m_foreground));
-    const QFontMetrics metrics(font());
-    const int top = (height() - metrics.height() + 1) / 2;
+    if (m_textTop < 0)
+        m_textTop = (height() - QFontMetrics(font()).height() + 1) / 2;
+    const int top = m_textTop;
     const bool latin1 = std::all_of(m_text.begin(), m_text.end(), [](QChar c) {
         return c.unicode() >= 0x20 && c.unicode() < 0x100;
     });
@@ -126,7 +127,7 @@ void Readout::paintEvent(QPaintEvent *)
             x += g.advance;
         }
     } else {
-        painter.drawText(QPointF(TextIndent, top + metrics.ascent()), m_text);
+        painter.drawText(QPointF(TextIndent, top + QFontMetrics(font()).ascent()), m_text);
     }
     if (m_frameShown && hasFocus())
         drawFocusFrame(painter, rect());
@@ -153,10 +154,18 @@ void Readout::keyPressEvent(QKeyEvent *event)
 
 void Readout::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         for (auto &g : m_glyphs)
             g.reset();
+        m_textTop = -1;
+    }
     QWidget::changeEvent(event);
+}
+
+void Readout::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_textTop = -1;
 }
 
 void Readout::focusInEvent(QFocusEvent *event)

@@ -36,6 +36,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void textChanged();
@@ -44,6 +45,7 @@ private:
     QRgb m_background = qRgb(255, 255, 255);
     QRgb m_foreground = qRgb(0, 0, 0);
     bool m_frameShown = false;
+    int m_textTop = -1; // where the text's line starts, from the font; -1 until measured
     // The glyph run of each printable Latin-1 character in the current font, laid out on
     // first use; a font change forgets them.
     struct Glyph;

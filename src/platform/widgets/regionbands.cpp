@@ -23,35 +23,52 @@ QRegion unionOf(const DirtyRegion &changed)
 
 QRegion qRegionOf(const DirtyRegion &changed)
 {
+    // The rectangles by their tops, and every top and bottom once, in order.
+    std::array<Rect, DirtyRegion::Capacity> byTop;
     std::array<int, 2 * DirtyRegion::Capacity> edges;
-    int edgeCount = 0;
+    int rectCount = 0, edgeCount = 0;
     for (const Rect &r : changed) {
         if (r.width() <= 0 || r.height() <= 0)
             continue;
+        byTop[rectCount++] = r;
         edges[edgeCount++] = r.top;
         edges[edgeCount++] = r.bottom;
     }
+    std::sort(byTop.begin(), byTop.begin() + rectCount,
+              [](const Rect &a, const Rect &b) { return a.top < b.top; });
     std::sort(edges.begin(), edges.begin() + edgeCount);
     edgeCount = int(std::unique(edges.begin(), edges.begin() + edgeCount) - edges.begin());
 
-    std::array<QRect, MaxPieces> pieces;
+    // Going down from edge to edge, the rectangles that cover the band below the edge are
+    // kept in the order of their left sides, so a band's pieces come out of one pass.
+    std::array<Rect, DirtyRegion::Capacity> active;
+    int activeCount = 0, nextByTop = 0;
+    std::array<Span, DirtyRegion::Capacity> spans;
+    // Kept between calls, so its rectangles are not constructed anew for every frame (the
+    // region is built on the GUI thread only).
+    static std::array<QRect, MaxPieces> pieces;
     int count = 0;
     int aboveStart = 0, aboveCount = 0; // the band just above, while it touches this one
-    std::array<Span, DirtyRegion::Capacity> spans;
     for (int e = 0; e + 1 < edgeCount; ++e) {
         const int top = edges[e], bottom = edges[e + 1];
-        int n = 0;
-        for (const Rect &r : changed)
-            if (r.top <= top && r.bottom >= bottom && r.width() > 0)
-                spans[n++] = Span{r.left, r.right};
-        std::sort(spans.begin(), spans.begin() + n,
-                  [](const Span &a, const Span &b) { return a.left < b.left; });
+        int kept = 0;
+        for (int i = 0; i < activeCount; ++i)
+            if (active[i].bottom > top)
+                active[kept++] = active[i];
+        activeCount = kept;
+        for (; nextByTop < rectCount && byTop[nextByTop].top == top; ++nextByTop) {
+            const Rect &r = byTop[nextByTop];
+            int at = activeCount++;
+            for (; at > 0 && active[at - 1].left > r.left; --at)
+                active[at] = active[at - 1];
+            active[at] = r;
+        }
         int joined = 0;
-        for (int i = 0; i < n; ++i) {
-            if (joined > 0 && spans[i].left <= spans[joined - 1].right)
-                spans[joined - 1].right = std::max(spans[joined - 1].right, spans[i].right);
+        for (int i = 0; i < activeCount; ++i) {
+            if (joined > 0 && active[i].left <= spans[joined - 1].right)
+                spans[joined - 1].right = std::max(spans[joined - 1].right, active[i].right);
             else
-                spans[joined++] = spans[i];
+                spans[joined++] = Span{active[i].left, active[i].right};
         }
         if (joined == 0) {
             aboveCount = 0;
