@@ -1,4 +1,5 @@
 #include "../support/countallocations.h"
+#include "../support/paintcounter.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/readout.h"
 #include <QAccessible>
@@ -22,18 +23,6 @@ QFont clockFont(int pixels)
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 } // namespace
 
 class TestReadout : public QObject

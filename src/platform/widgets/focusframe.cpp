@@ -1,4 +1,5 @@
 #include "platform/widgets/focusframe.h"
+#include <QFocusEvent>
 #include <QPainter>
 
 void drawFocusFrame(QPainter &painter, const QRect &area)
@@ -13,4 +14,11 @@ void drawFocusFrame(QPainter &painter, const QRect &area)
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(r);
     }
+}
+
+bool showsFocusFrameAfter(const QFocusEvent &event, bool shownBefore)
+{
+    if (event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason)
+        return shownBefore;
+    return event.reason() != Qt::MouseFocusReason;
 }

@@ -210,9 +210,7 @@ void ImageButton::keyReleaseEvent(QKeyEvent *event)
 void ImageButton::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    // Back from another window or a box, the frame is as it was.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        m_frameShown = event->reason() != Qt::MouseFocusReason;
+    m_frameShown = showsFocusFrameAfter(*event, m_frameShown);
     update();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/readout.h"
 #include "platform/widgets/focusframe.h"
 #include <QAccessible>
+#include <algorithm>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
@@ -171,8 +172,7 @@ void Readout::resizeEvent(QResizeEvent *event)
 void Readout::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        m_frameShown = event->reason() != Qt::MouseFocusReason;
+    m_frameShown = showsFocusFrameAfter(*event, m_frameShown);
     update();
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 // A one-line field the program writes and the user only reads, made for a value that changes
 // many times a second (the clock). It looks exactly like a borderless read-only Edit with the
@@ -17,6 +18,7 @@ class Readout : public QWidget
     Q_OBJECT
 public:
     explicit Readout(QWidget *parent = nullptr);
+    ~Readout() override;
 
     // Writing the text already shown does nothing; a short Latin-1 text (the clock's digits)
     // replaces the old one without allocating.
@@ -51,7 +53,4 @@ private:
     struct Glyph;
     mutable std::array<std::unique_ptr<Glyph>, 256> m_glyphs;
     const Glyph &glyph(char16_t c) const;
-
-public:
-    ~Readout() override;
 };

@@ -1,6 +1,7 @@
 // The main window's hold-to-change buttons with their tick, the pause, quit, proportions and
 // disk buttons, and the frame tick with the clock, pressed and ticked as the program runs them.
 
+#include "../../support/paintcounter.h"
 #include "mainwindowfixture.h"
 #include "ui/diskoptions/diskoptionswindow.h"
 #include "ui/proportions/proportionswindow.h"
@@ -326,14 +327,6 @@ private slots:
         f.createPlanets(1);
         f.click(f.pause);
         QCoreApplication::processEvents();
-        struct PaintCounter : QObject {
-            int paints = 0;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                paints += event->type() == QEvent::Paint;
-                return false;
-            }
-        };
         std::array<PaintCounter, 5> counters;
         const auto paintsAfterTicks = [&](int ticks) {
             for (PaintCounter &c : counters)
