@@ -32,7 +32,7 @@ void PaintBox::present(const Bitmap &bitmap, const DirtyRegion &changed, qint64 
         update();
         return;
     }
-    if (m_screen.direct()) {
+    if (writesAsItIs()) {
         // Written now; a box not on the screen yet is painted whole when it shows.
         if (m_screen.canWrite()) {
             const QImage &picture = bitmap.image();
@@ -55,8 +55,20 @@ void PaintBox::presentWhole(const Bitmap &bitmap)
     const bool opaque = bitmap.width() >= width() && bitmap.height() >= height();
     if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
         setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-    if (!m_painting)
-        update();
+    if (m_painting)
+        return;
+    if (opaque && writesAsItIs() && m_screen.canWrite()) {
+        writeToScreen(rect());
+        return;
+    }
+    update();
+}
+
+// Whether the picture's pixels are the screen's: drawn at its own size on a screen whose
+// pixels are the program's.
+bool PaintBox::writesAsItIs() const
+{
+    return m_screen.direct() && Form::scaleOf(this) == 1.0 && devicePixelRatio() == 1.0;
 }
 
 void PaintBox::paintEvent(QPaintEvent *event)
@@ -71,12 +83,15 @@ void PaintBox::paintEvent(QPaintEvent *event)
     // and a paint that keeps failing the same way is reported only once.
     if (m_failures.isNew(failure))
         QTimer::singleShot(0, this, [text = *failure] { Application::showError(text); });
-    if (!m_bitmap || m_bitmap->isEmpty() || m_bitmap->image().cacheKey() != m_shownKey)
+    const bool none = !m_bitmap || m_bitmap->isEmpty();
+    if (!none && m_bitmap->image().cacheKey() != m_shownKey)
         return;
     if (m_screen.direct()) {
-        writeToScreen(event->region());
+        writeToScreen(event->region()); // with none, the window's colour
         return;
     }
+    if (none)
+        return;
     QPainter painter(this);
     draw(painter, event->region());
 }
@@ -102,11 +117,14 @@ void PaintBox::draw(QPainter &painter, const QRegion &region)
     }
 }
 
-// At the picture's own size its pixels go to the screen as they are; stretched, or on a
-// screen whose pixels are not the program's, the box is drawn whole first.
+// A picture at its own size that covers the box goes to the screen as it is; otherwise
+// (stretched, smaller than the box, none yet, or on a screen whose pixels are not the
+// program's) the box is drawn whole first.
 void PaintBox::writeToScreen(const QRegion &region)
 {
-    if (Form::scaleOf(this) == 1.0 && devicePixelRatio() == 1.0) {
+    const bool hasPicture = m_bitmap && !m_bitmap->isEmpty();
+    if (hasPicture && writesAsItIs() && m_bitmap->width() >= width() &&
+        m_bitmap->height() >= height()) {
         for (const QRect &r : region)
             m_screen.write(m_bitmap->image(), r, r.topLeft());
     } else {
@@ -116,9 +134,10 @@ void PaintBox::writeToScreen(const QRegion &region)
             m_frame.setDevicePixelRatio(ratio);
         }
         m_frame.fill(palette().window().color());
-        QPainter painter(&m_frame);
-        draw(painter, rect());
-        painter.end();
+        if (hasPicture) {
+            QPainter painter(&m_frame);
+            draw(painter, rect());
+        }
         m_screen.write(m_frame, m_frame.rect(), QPoint());
     }
     m_screen.flush();

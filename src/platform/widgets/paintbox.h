@@ -23,8 +23,9 @@ class DirtyRegion;
 // onPaint runs (guarded) at the start of every paint event; present() called from it takes
 // effect in the same paint.
 //
-// On an X server the box writes its pixels itself (ScreenSurface): a present with a changed
-// region sends those places to the screen at once, without a paint event.
+// On an X server the box writes its pixels itself (ScreenSurface): a present sends the
+// picture, or the region that changed, to the screen at once, without a paint event (a
+// stretched box is still drawn whole in a paint event).
 class PaintBox : public QWidget
 {
     Q_OBJECT
@@ -49,6 +50,7 @@ protected:
 private:
     void presentWhole(const Bitmap &bitmap);
     void draw(QPainter &painter, const QRegion &region);
+    bool writesAsItIs() const;
     void writeToScreen(const QRegion &region);
 
     const Bitmap *m_bitmap = nullptr;
