@@ -87,13 +87,16 @@ xcb_gcontext_t graphicsContext()
 }
 
 // Pixels handed to the server in shared memory, so that a frame's changed places need not
-// go through the socket: two buffers taken in turn, one per round of the event loop. The
-// server reads a buffer some time after the requests that name it, so a buffer is written
-// again only once the server has answered a request sent after them (normally long since).
+// go through the socket. Two buffers are filled in turn, each over a few frames. The server
+// reads a buffer some time after the requests that name it, so a buffer is begun again only
+// once the server has answered a request sent after its last ones: by then the other
+// buffer's frames have passed, and the answer is long there. Buffers change hands between
+// rounds of the event loop, never during a frame (the request that asks for the answer is
+// the one thing here that allocates, inside the X library).
 class SharedPixels
 {
 public:
-    static constexpr int Pixels = 1 << 17; // a buffer: half a scene, more than a frame changes
+    static constexpr int Pixels = 1 << 17; // a buffer: half a scene, two or more frames
 
     // Null when the server cannot share memory with the program (another machine, another
     // container), and every write then goes through the socket.
@@ -107,12 +110,10 @@ public:
     // `to`; false when the buffer has no room left for it.
     bool put(xcb_window_t window, const QImage &image, const QRect &part, QPoint to)
     {
-        Buffer &b = m_buffers[m_current];
         const int size = part.width() * part.height();
+        Buffer &b = m_buffers[m_current];
         if (b.used + size > Pixels)
             return false;
-        if (b.fenced)
-            waitUntilRead(b);
         uint32_t *out = b.pixels + b.used;
         for (int y = part.top(); y <= part.bottom(); ++y, out += part.width())
             std::copy_n(reinterpret_cast<const uint32_t *>(image.constScanLine(y)) + part.left(),
@@ -126,24 +127,11 @@ public:
         return true;
     }
 
-    // The round's requests are all sent: the buffer they read waits for the server's answer
-    // to one more, and the next round writes into the other buffer.
-    void endRound()
-    {
-        Buffer &b = m_buffers[m_current];
-        if (b.used == 0)
-            return;
-        b.fence = xcb_get_input_focus(server().connection).sequence;
-        b.fenced = true;
-        b.used = 0;
-        m_current = 1 - m_current;
-    }
-
 private:
     struct Buffer {
         xcb_shm_seg_t segment = 0;
         uint32_t *pixels = nullptr;
-        int used = 0;         // pixels taken in this round
+        int used = 0;         // pixels taken since the buffer was begun
         bool fenced = false;  // requests read this buffer until the answer to `fence`
         unsigned fence = 0;
     };
@@ -156,10 +144,15 @@ private:
             return nullptr;
         auto *made = new SharedPixels;
         for (Buffer &b : made->m_buffers) {
-            if (!attach(c, b)) {
-                delete made; // what was attached is released with the connection
-                return nullptr;
-            }
+            if (attach(c, b))
+                continue;
+            for (Buffer &attached : made->m_buffers)
+                if (attached.pixels) {
+                    xcb_shm_detach(c, attached.segment);
+                    shmdt(attached.pixels);
+                }
+            delete made;
+            return nullptr;
         }
         return made;
     }
@@ -188,6 +181,30 @@ private:
         return true;
     }
 
+public:
+    // Called between rounds: a buffer that might not hold the next round is left to the
+    // server, with a request whose answer says it has been read, and the other buffer is
+    // begun again once the answer to its own has come.
+    void endRound()
+    {
+        Buffer &current = m_buffers[m_current];
+        const int round = current.used - m_usedBefore;
+        m_usedBefore = current.used;
+        // Kept while it has room for half as much again as this round took.
+        if (Pixels - current.used >= round + round / 2)
+            return;
+        Buffer &full = current;
+        full.fence = xcb_get_input_focus(server().connection).sequence;
+        full.fenced = true;
+        m_current = 1 - m_current;
+        Buffer &next = m_buffers[m_current];
+        if (next.fenced)
+            waitUntilRead(next);
+        next.used = 0;
+        m_usedBefore = 0;
+    }
+
+private:
     static void waitUntilRead(Buffer &b)
     {
         void *reply = nullptr;
@@ -201,6 +218,7 @@ private:
 
     Buffer m_buffers[2];
     int m_current = 0;
+    int m_usedBefore = 0; // of the current buffer, when the round began
 };
 
 // Requests are sent once a round of the event loop, when it is about to wait: a frame's
