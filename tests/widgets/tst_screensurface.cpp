@@ -5,10 +5,13 @@
 #include "platform/bitmap.h"
 #include "platform/dirtyregion.h"
 #include "platform/widgets/edit.h"
+#include "platform/widgets/form.h"
 #include "platform/widgets/paintbox.h"
 #include "platform/widgets/readout.h"
+#include "platform/widgets/scaledpicture.h"
 #include "platform/widgets/screensurface.h"
 #include <QEventLoop>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
@@ -76,6 +79,7 @@ private slots:
     void changedPlacesReachTheScreenWithoutAPaint_data();
     void changedPlacesReachTheScreenWithoutAPaint();
     void anUncoveredBoxShowsItsPicture();
+    void aStretchedBoxShowsItsPictureStretched();
     void aReadoutShowsWhatAnEditShows();
     void writingTheClockAllocatesNothing();
 };
@@ -178,6 +182,40 @@ void TestScreenSurface::anUncoveredBoxShowsItsPicture()
     QTRY_VERIFY(paints.paints > 0);
     runEventLoop(100);
     QVERIFY(sameOrSaved(onScreen(box), picture.image(), "uncovered"));
+}
+
+// On a form drawn at a scale the box stretches its picture, whole, for every present.
+void TestScreenSurface::aStretchedBoxShowsItsPictureStretched()
+{
+    Form form;
+    form.setClientSize(200, 100);
+    form.setScaling(Form::Scaling::Fixed);
+    form.setContentScale(1.5);
+    auto *box = form.place(new PaintBox, 20, 10, 120, 60);
+    Bitmap picture(120, 60);
+    fill(picture, picture.image().rect(), qRgb(0, 0, 90));
+    fill(picture, QRect(10, 10, 30, 20), qRgb(250, 200, 0));
+    box->present(picture);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(box->size(), QSize(180, 90));
+    const auto expected = [&] {
+        QImage image(box->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        ScaledPicture().draw(painter, image.rect(), picture.image(), 1.5);
+        return image;
+    };
+    runEventLoop(100);
+    QVERIFY(sameOrSaved(onScreen(*box), expected(), "stretched"));
+
+    const qint64 since = picture.image().cacheKey();
+    fill(picture, QRect(70, 30, 20, 20), qRgb(200, 0, 200));
+    DirtyRegion changed;
+    changed.reset(Rect{0, 0, 120, 60});
+    changed.add(Rect{70, 30, 90, 50});
+    box->present(picture, changed, since);
+    runEventLoop(100);
+    QVERIFY(sameOrSaved(onScreen(*box), expected(), "stretched-changed"));
 }
 
 // The clock written straight to the screen looks as the read-only field drawn through Qt,
