@@ -44,12 +44,12 @@ Word below(int k)
 }
 
 // The positions of the set bits in order, written to out; returns how many.
-template<std::size_t N> int positionsOf(const std::array<Word, N> &bits, int *out)
+int positionsOf(const Word *bits, int words, int *out)
 {
     int count = 0;
-    for (std::size_t w = 0; w < N; ++w)
+    for (int w = 0; w < words; ++w)
         for (Word b = bits[w]; b != 0; b &= b - 1)
-            out[count++] = int(64 * w) + std::countr_zero(b);
+            out[count++] = 64 * w + std::countr_zero(b);
     return count;
 }
 
@@ -82,8 +82,8 @@ QRegion qRegionOf(const DirtyRegion &changed)
         edges[std::size_t(bottom >> 6)] |= Word(1) << (bottom & 63);
     }
     std::array<int, 2 * DirtyRegion::Capacity> sideAt, edgeAt;
-    const int sideCount = positionsOf(sides, sideAt.data());
-    const int edgeCount = positionsOf(edges, edgeAt.data());
+    const int sideCount = positionsOf(sides.data(), bounds.width() / 64 + 1, sideAt.data());
+    const int edgeCount = positionsOf(edges.data(), bounds.height() / 64 + 1, edgeAt.data());
     for (int k = 0; k < sideCount; ++k)
         sideRank[std::size_t(sideAt[std::size_t(k)])] = std::uint8_t(k);
     for (int k = 0; k < edgeCount; ++k)
@@ -142,7 +142,7 @@ QRegion qRegionOf(const DirtyRegion &changed)
             flips[std::size_t(w)] = s ^ ((s << 1) | carry);
             carry = s >> 63;
         }
-        const int turnCount = positionsOf(flips, turns.data());
+        const int turnCount = positionsOf(flips.data(), SliceWords, turns.data());
         if (pieceCount + turnCount / 2 > MaxPieces)
             return unionOf(changed);
         aboveStart = pieceCount;
