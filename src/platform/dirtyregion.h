@@ -126,6 +126,8 @@ public:
 private:
     // Bit k - low set when held rectangle k, low <= k < to (at most 64 of them), meets r.
     std::uint64_t meeting(const Rect &r, int low, int to) const;
+    // The same for those that meet r with the box round both no larger than the two apart.
+    std::uint64_t worthMerging(const Rect &r, int low, int to) const;
     // Merges into r, from the highest index down, each held rectangle in [from, to) that
     // meets it when the box round both is no larger than the two apart; a merged one leaves
     // the list, the last one taking its place. Returns whether any was merged.
@@ -134,11 +136,14 @@ private:
     // Holds r as rectangle i.
     void put(int i, const Rect &r);
 
-    static constexpr int Padded = Capacity + 3; // four edges are read at a time
+    static constexpr int Padded = Capacity + 7; // up to eight edges are read at a time
     Rect m_bounds;
     std::array<Rect, Capacity> m_rects{};
-    // Their edges again, edge by edge, for testing four rectangles at a time.
+    // Their edges again, edge by edge, for testing several rectangles at a time.
     std::array<int, Padded> m_lefts{}, m_tops{}, m_rights{}, m_bottoms{};
     int m_count = 0;
     bool m_whole = false;
+    // Whether any box inside the bounds holds fewer than 2^30 pixels, so two areas add up
+    // within an int.
+    bool m_smallAreas = false;
 };

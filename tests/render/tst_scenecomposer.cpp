@@ -285,6 +285,55 @@ private slots:
         QVERIFY(overlaps > 0 && meets > overlaps);
     }
 
+    // The merges come out the same whatever the bounds: in bounds of fewer than 2^30 pixels
+    // the held rectangles are tested several at a time with their areas as ints, in larger
+    // ones one by one. Crowded and spread frames, small and scaled up, more than 64 held.
+    void regionMergesTheSameInAnyBounds()
+    {
+        QRandomGenerator random(30);
+        auto rectsOf = [](const DirtyRegion &region) {
+            QList<QRect> rects;
+            for (const Rect &r : region)
+                rects << QRect(r.left, r.top, r.width(), r.height());
+            return rects;
+        };
+        int merged = 0, crowded = 0;
+        for (int frame = 0; frame < 400; ++frame) {
+            const int scale = frame % 4 == 3 ? 45 : 1; // up to 32,400 pixels wide
+            const Rect small = scale == 1 ? Scene : Rect{0, 0, 32767, 32767};
+            const Rect large{-100000, -100000, 100000, 100000};
+            DirtyRegion a, b;
+            a.reset(small);
+            b.reset(large);
+            const int count = int(random.bounded(1, 121));
+            const int spread = frame % 2 ? 650 : 150;
+            for (int i = 0; i < count; ++i) { // never clipped, in either bounds
+                const int x = int(random.bounded(20, spread)), y = int(random.bounded(20, 290));
+                const int w = int(random.bounded(1, 30)), h = int(random.bounded(1, 30));
+                const Rect r{x * scale, y * scale, (x + w) * scale, (y + h) * scale};
+                const int dx = int(random.bounded(-20, 21)) * scale;
+                const int dy = int(random.bounded(-20, 21)) * scale;
+                const Rect moved{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+                if (i % 3) {
+                    a.addMove(r, moved);
+                    b.addMove(r, moved);
+                } else {
+                    a.add(r);
+                    b.add(r);
+                }
+            }
+            a.tidy();
+            b.tidy();
+            QCOMPARE(a.isWhole(), b.isWhole());
+            if (a.isWhole())
+                continue; // overflowed: each is its bounds
+            QCOMPARE(rectsOf(a), rectsOf(b));
+            merged += a.size() < count; // fewer than were added
+            crowded += a.size() > 64;
+        }
+        QVERIFY(merged > 20 && crowded > 20);
+    }
+
     void regionOverflowBecomesWhole()
     {
         DirtyRegion region;

@@ -2,12 +2,29 @@
 #include "platform/dirtyregion.h"
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
+// The region is built with bit masks instead of sorted lists. The distinct left and right
+// sides of the rectangles, in order, cut the width into slices, and each rectangle covers a
+// run of slices: one mask of at most 256 bits. Their tops and bottoms, in order, are the
+// edges of the bands; a rectangle's bit is set in the crossing mask at its top's edge and
+// cleared at its bottom's. A band's slices are then the masks of the rectangles crossing it
+// ORed together, and its pieces begin and end where those bits change. A frame's thirty-odd
+// rectangles so cost a few word operations a band and hardly a branch that goes either way,
+// where keeping and joining sorted lists band by band mispredicted one at every step.
 namespace
 {
-struct Span {
-    int left, right;
-};
+using Word = std::uint64_t;
+// The sides and edges are found as bits over the bounds' columns and rows.
+constexpr int SideWords = 16;
+constexpr int MaxSide = 64 * SideWords - 1; // a side may lie one past the last column
+using SideBits = std::array<Word, SideWords>;
+// At most two sides a rectangle, so at most 256 slices and the bit where the last run ends.
+constexpr int SliceWords = 4;
+using Slices = std::array<Word, SliceWords>;
+static_assert(2 * DirtyRegion::Capacity <= 64 * SliceWords);
+using Crossing = std::array<Word, (DirtyRegion::Capacity + 63) / 64>;
 
 // A generous bound for a frame's pieces; a region that needs more is built by unions.
 constexpr int MaxPieces = 1024;
@@ -19,82 +36,123 @@ QRegion unionOf(const DirtyRegion &changed)
         region += QRect(r.left, r.top, r.width(), r.height());
     return region;
 }
+
+// The bits below k, 0 <= k <= 64.
+Word below(int k)
+{
+    return k >= 64 ? ~Word(0) : (Word(1) << k) - 1;
+}
+
+// The positions of the set bits in order, written to out; returns how many.
+int positionsOf(const Word *bits, int words, int *out)
+{
+    int count = 0;
+    for (int w = 0; w < words; ++w)
+        for (Word b = bits[w]; b != 0; b &= b - 1)
+            out[count++] = 64 * w + std::countr_zero(b);
+    return count;
+}
+
+// Kept between calls, so they are not constructed anew for every frame (the region is built
+// on the GUI thread only).
+std::array<Slices, DirtyRegion::Capacity> slicesOf;
+// Where each side and edge of the frame comes among the others, by column and row: only the
+// places holding one are written and read, so the rest is never cleared.
+std::array<std::uint8_t, MaxSide + 1> sideRank, edgeRank;
+static_assert(2 * DirtyRegion::Capacity <= 256, "a rank is one byte");
+std::array<QRect, MaxPieces> pieces;
 } // namespace
 
 QRegion qRegionOf(const DirtyRegion &changed)
 {
-    // The rectangles by their tops, and every top and bottom once, in order.
-    std::array<Rect, DirtyRegion::Capacity> byTop;
-    std::array<int, 2 * DirtyRegion::Capacity> edges;
-    int rectCount = 0, edgeCount = 0;
-    for (const Rect &r : changed) {
-        if (r.width() <= 0 || r.height() <= 0)
-            continue;
-        byTop[rectCount++] = r;
-        edges[edgeCount++] = r.top;
-        edges[edgeCount++] = r.bottom;
-    }
-    std::sort(byTop.begin(), byTop.begin() + rectCount,
-              [](const Rect &a, const Rect &b) { return a.top < b.top; });
-    std::sort(edges.begin(), edges.begin() + edgeCount);
-    edgeCount = int(std::unique(edges.begin(), edges.begin() + edgeCount) - edges.begin());
+    const Rect &bounds = changed.bounds();
+    if (changed.isEmpty())
+        return QRegion();
+    if (bounds.width() > MaxSide || bounds.height() > MaxSide)
+        return unionOf(changed);
 
-    // Going down from edge to edge, the rectangles that cover the band below the edge are
-    // kept in the order of their left sides, so a band's pieces come out of one pass.
-    std::array<Rect, DirtyRegion::Capacity> active;
-    int activeCount = 0, nextByTop = 0;
-    std::array<Span, DirtyRegion::Capacity> spans;
-    // Kept between calls, so its rectangles are not constructed anew for every frame (the
-    // region is built on the GUI thread only).
-    static std::array<QRect, MaxPieces> pieces;
-    int count = 0;
-    int aboveStart = 0, aboveCount = 0; // the band just above, while it touches this one
+    // The sides and edges, from the bounds' top-left corner (every rectangle lies inside).
+    SideBits sides{}, edges{};
+    for (const Rect &r : changed) {
+        const int left = r.left - bounds.left, right = r.right - bounds.left;
+        const int top = r.top - bounds.top, bottom = r.bottom - bounds.top;
+        sides[std::size_t(left >> 6)] |= Word(1) << (left & 63);
+        sides[std::size_t(right >> 6)] |= Word(1) << (right & 63);
+        edges[std::size_t(top >> 6)] |= Word(1) << (top & 63);
+        edges[std::size_t(bottom >> 6)] |= Word(1) << (bottom & 63);
+    }
+    std::array<int, 2 * DirtyRegion::Capacity> sideAt, edgeAt;
+    const int sideCount = positionsOf(sides.data(), bounds.width() / 64 + 1, sideAt.data());
+    const int edgeCount = positionsOf(edges.data(), bounds.height() / 64 + 1, edgeAt.data());
+    for (int k = 0; k < sideCount; ++k)
+        sideRank[std::size_t(sideAt[std::size_t(k)])] = std::uint8_t(k);
+    for (int k = 0; k < edgeCount; ++k)
+        edgeRank[std::size_t(edgeAt[std::size_t(k)])] = std::uint8_t(k);
+
+    // Each rectangle's slices, and its bit set at its top's edge and cleared at its bottom's.
+    std::array<Crossing, 2 * DirtyRegion::Capacity> enter, leave;
+    for (int e = 0; e < edgeCount; ++e)
+        enter[std::size_t(e)] = leave[std::size_t(e)] = Crossing{};
+    int i = 0;
+    for (const Rect &r : changed) {
+        const int first = sideRank[std::size_t(r.left - bounds.left)];
+        const int end = sideRank[std::size_t(r.right - bounds.left)];
+        Slices &slices = slicesOf[std::size_t(i)];
+        for (int w = 0; w < SliceWords; ++w)
+            slices[std::size_t(w)] =
+                below(std::clamp(end - 64 * w, 0, 64)) & ~below(std::clamp(first - 64 * w, 0, 64));
+        const Word bit = Word(1) << (i & 63);
+        enter[edgeRank[std::size_t(r.top - bounds.top)]][std::size_t(i >> 6)] |= bit;
+        leave[edgeRank[std::size_t(r.bottom - bounds.top)]][std::size_t(i >> 6)] |= bit;
+        ++i;
+    }
+
+    // Down from edge to edge. A band with the same slices as the one above continues its
+    // pieces; otherwise its pieces are the runs of its slices.
+    Crossing crossing{};
+    Slices above{};
+    int pieceCount = 0, aboveStart = 0;
+    std::array<int, 64 * SliceWords> turns;
     for (int e = 0; e + 1 < edgeCount; ++e) {
-        const int top = edges[e], bottom = edges[e + 1];
-        int kept = 0;
-        for (int i = 0; i < activeCount; ++i)
-            if (active[i].bottom > top)
-                active[kept++] = active[i];
-        activeCount = kept;
-        for (; nextByTop < rectCount && byTop[nextByTop].top == top; ++nextByTop) {
-            const Rect &r = byTop[nextByTop];
-            int at = activeCount++;
-            for (; at > 0 && active[at - 1].left > r.left; --at)
-                active[at] = active[at - 1];
-            active[at] = r;
+        const int top = bounds.top + edgeAt[std::size_t(e)];
+        const int bottom = bounds.top + edgeAt[std::size_t(e + 1)];
+        Slices slices{};
+        for (std::size_t h = 0; h < crossing.size(); ++h) {
+            crossing[h] = (crossing[h] | enter[std::size_t(e)][h]) & ~leave[std::size_t(e)][h];
+            for (Word b = crossing[h]; b != 0; b &= b - 1) {
+                const Slices &of = slicesOf[64 * h + std::size_t(std::countr_zero(b))];
+                for (int w = 0; w < SliceWords; ++w)
+                    slices[std::size_t(w)] |= of[std::size_t(w)];
+            }
         }
-        int joined = 0;
-        for (int i = 0; i < activeCount; ++i) {
-            if (joined > 0 && active[i].left <= spans[joined - 1].right)
-                spans[joined - 1].right = std::max(spans[joined - 1].right, active[i].right);
-            else
-                spans[joined++] = Span{active[i].left, active[i].right};
-        }
-        if (joined == 0) {
-            aboveCount = 0;
+        Word differ = 0;
+        for (int w = 0; w < SliceWords; ++w)
+            differ |= slices[std::size_t(w)] ^ above[std::size_t(w)];
+        if (differ == 0) {
+            for (int p = aboveStart; p < pieceCount; ++p)
+                pieces[std::size_t(p)].setBottom(bottom - 1);
             continue;
         }
-        const bool continuesAbove =
-            aboveCount == joined && std::equal(spans.begin(), spans.begin() + joined,
-                                               pieces.begin() + aboveStart,
-                                               [](const Span &s, const QRect &p) {
-                                                   return s.left == p.left() &&
-                                                          s.right == p.left() + p.width();
-                                               });
-        if (continuesAbove) {
-            for (int i = aboveStart; i < aboveStart + aboveCount; ++i)
-                pieces[i].setBottom(bottom - 1);
-            continue;
+        above = slices;
+        // Bit k is set where slice k differs from slice k - 1: runs begin and end there.
+        Slices flips;
+        Word carry = 0;
+        for (int w = 0; w < SliceWords; ++w) {
+            const Word s = slices[std::size_t(w)];
+            flips[std::size_t(w)] = s ^ ((s << 1) | carry);
+            carry = s >> 63;
         }
-        if (count + joined > MaxPieces)
+        const int turnCount = positionsOf(flips.data(), SliceWords, turns.data());
+        if (pieceCount + turnCount / 2 > MaxPieces)
             return unionOf(changed);
-        aboveStart = count;
-        aboveCount = joined;
-        for (int i = 0; i < joined; ++i)
-            pieces[count++] = QRect(spans[i].left, top, spans[i].right - spans[i].left,
-                                    bottom - top);
+        aboveStart = pieceCount;
+        for (int t = 0; t + 1 < turnCount; t += 2) {
+            const int left = bounds.left + sideAt[std::size_t(turns[std::size_t(t)])];
+            const int right = bounds.left + sideAt[std::size_t(turns[std::size_t(t + 1)])];
+            pieces[std::size_t(pieceCount++)] = QRect(left, top, right - left, bottom - top);
+        }
     }
     QRegion region;
-    region.setRects(pieces.data(), count);
+    region.setRects(pieces.data(), pieceCount);
     return region;
 }
