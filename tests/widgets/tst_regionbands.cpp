@@ -83,6 +83,10 @@ void TestRegionBands::equalsTheUnion_data()
     for (int i = 0; i < 60; ++i)
         columns << Rect{10 * i, i, 10 * i + 1, 300};
     QTest::newRow("more pieces than kept, built by unions") << columns << Scene;
+    QList<Rect> stack; // more rectangles than a word holds, on two sides only
+    for (int i = 0; i < 69; ++i)
+        stack << Rect{10, 5 * i, 20, 5 * i + 3};
+    QTest::newRow("many rectangles on few sides") << stack << Scene;
 }
 
 void TestRegionBands::equalsTheUnion()

@@ -61,6 +61,67 @@ std::array<Slices, DirtyRegion::Capacity> slicesOf;
 std::array<std::uint8_t, MaxSide + 1> sideRank, edgeRank;
 static_assert(2 * DirtyRegion::Capacity <= 256, "a rank is one byte");
 std::array<QRect, MaxPieces> pieces;
+
+// What the band cutter reads: the edges in order, the sides in order, and the rectangles'
+// bits entering and leaving the crossing mask at each edge.
+struct Bands {
+    const Rect &bounds;
+    const int *edgeAt;
+    int edgeCount;
+    const int *sideAt;
+    const Crossing *enter, *leave;
+};
+
+// Down from edge to edge, into `pieces`; returns how many, or -1 when they would not fit. A
+// band with the same slices as the one above continues its pieces; otherwise its pieces are
+// the runs of its slices. W words hold every slice of the frame and C words every rectangle,
+// so a frame of a few dozen rectangles works on one or two words a band.
+template<int W, int C> int cutBands(const Bands &b)
+{
+    std::array<Word, C> crossing{};
+    std::array<Word, W> above{};
+    int pieceCount = 0, aboveStart = 0;
+    std::array<int, 64 * W> turns;
+    for (int e = 0; e + 1 < b.edgeCount; ++e) {
+        const int top = b.bounds.top + b.edgeAt[e];
+        const int bottom = b.bounds.top + b.edgeAt[e + 1];
+        std::array<Word, W> slices{};
+        for (std::size_t h = 0; h < C; ++h) {
+            crossing[h] = (crossing[h] | b.enter[e][h]) & ~b.leave[e][h];
+            for (Word bits = crossing[h]; bits != 0; bits &= bits - 1) {
+                const Slices &of = slicesOf[64 * h + std::size_t(std::countr_zero(bits))];
+                for (std::size_t w = 0; w < W; ++w)
+                    slices[w] |= of[w];
+            }
+        }
+        Word differ = 0;
+        for (std::size_t w = 0; w < W; ++w)
+            differ |= slices[w] ^ above[w];
+        if (differ == 0) {
+            for (int p = aboveStart; p < pieceCount; ++p)
+                pieces[std::size_t(p)].setBottom(bottom - 1);
+            continue;
+        }
+        above = slices;
+        // Bit k is set where slice k differs from slice k - 1: runs begin and end there.
+        std::array<Word, W> flips;
+        Word carry = 0;
+        for (std::size_t w = 0; w < W; ++w) {
+            flips[w] = slices[w] ^ ((slices[w] << 1) | carry);
+            carry = slices[w] >> 63;
+        }
+        const int turnCount = positionsOf(flips.data(), W, turns.data());
+        if (pieceCount + turnCount / 2 > MaxPieces)
+            return -1;
+        aboveStart = pieceCount;
+        for (int t = 0; t + 1 < turnCount; t += 2) {
+            const int left = b.bounds.left + b.sideAt[turns[std::size_t(t)]];
+            const int right = b.bounds.left + b.sideAt[turns[std::size_t(t + 1)]];
+            pieces[std::size_t(pieceCount++)] = QRect(left, top, right - left, bottom - top);
+        }
+    }
+    return pieceCount;
+}
 } // namespace
 
 QRegion qRegionOf(const DirtyRegion &changed)
@@ -107,51 +168,20 @@ QRegion qRegionOf(const DirtyRegion &changed)
         ++i;
     }
 
-    // Down from edge to edge. A band with the same slices as the one above continues its
-    // pieces; otherwise its pieces are the runs of its slices.
-    Crossing crossing{};
-    Slices above{};
-    int pieceCount = 0, aboveStart = 0;
-    std::array<int, 64 * SliceWords> turns;
-    for (int e = 0; e + 1 < edgeCount; ++e) {
-        const int top = bounds.top + edgeAt[std::size_t(e)];
-        const int bottom = bounds.top + edgeAt[std::size_t(e + 1)];
-        Slices slices{};
-        for (std::size_t h = 0; h < crossing.size(); ++h) {
-            crossing[h] = (crossing[h] | enter[std::size_t(e)][h]) & ~leave[std::size_t(e)][h];
-            for (Word b = crossing[h]; b != 0; b &= b - 1) {
-                const Slices &of = slicesOf[64 * h + std::size_t(std::countr_zero(b))];
-                for (int w = 0; w < SliceWords; ++w)
-                    slices[std::size_t(w)] |= of[std::size_t(w)];
-            }
-        }
-        Word differ = 0;
-        for (int w = 0; w < SliceWords; ++w)
-            differ |= slices[std::size_t(w)] ^ above[std::size_t(w)];
-        if (differ == 0) {
-            for (int p = aboveStart; p < pieceCount; ++p)
-                pieces[std::size_t(p)].setBottom(bottom - 1);
-            continue;
-        }
-        above = slices;
-        // Bit k is set where slice k differs from slice k - 1: runs begin and end there.
-        Slices flips;
-        Word carry = 0;
-        for (int w = 0; w < SliceWords; ++w) {
-            const Word s = slices[std::size_t(w)];
-            flips[std::size_t(w)] = s ^ ((s << 1) | carry);
-            carry = s >> 63;
-        }
-        const int turnCount = positionsOf(flips.data(), SliceWords, turns.data());
-        if (pieceCount + turnCount / 2 > MaxPieces)
-            return unionOf(changed);
-        aboveStart = pieceCount;
-        for (int t = 0; t + 1 < turnCount; t += 2) {
-            const int left = bounds.left + sideAt[std::size_t(turns[std::size_t(t)])];
-            const int right = bounds.left + sideAt[std::size_t(turns[std::size_t(t + 1)])];
-            pieces[std::size_t(pieceCount++)] = QRect(left, top, right - left, bottom - top);
-        }
-    }
+    const Bands bands{bounds, edgeAt.data(), edgeCount, sideAt.data(), enter.data(), leave.data()};
+    const int crossingWords = i > 64 ? 2 : 1;
+    const int sliceWords = sideCount > 128 ? 4 : sideCount > 64 ? 2 : 1;
+    int pieceCount = 0;
+    // More than 64 rectangles take two words for the crossing mask; 64 or fewer have at most
+    // 128 sides.
+    if (crossingWords == 1)
+        pieceCount = sliceWords == 1 ? cutBands<1, 1>(bands) : cutBands<2, 1>(bands);
+    else
+        pieceCount = sliceWords == 1   ? cutBands<1, 2>(bands)
+                     : sliceWords == 2 ? cutBands<2, 2>(bands)
+                                       : cutBands<4, 2>(bands);
+    if (pieceCount < 0)
+        return unionOf(changed);
     QRegion region;
     region.setRects(pieces.data(), pieceCount);
     return region;
