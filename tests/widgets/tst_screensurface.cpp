@@ -88,7 +88,7 @@ void TestScreenSurface::controlsWriteTheirOwnPixelsOnAnXServer()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QWidget control;
-    const ScreenSurface surface(&control);
+    ScreenSurface surface(&control);
     QVERIFY(surface.direct());
     QVERIFY(control.testAttribute(Qt::WA_PaintOnScreen));
     QVERIFY(!surface.canWrite()); // not shown yet

@@ -48,7 +48,7 @@ XServer matchingServer()
     if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
         return {};
     const xcb_screen_t *screen = xcb_setup_roots_iterator(setup).data;
-    if (!screen || (screen->root_depth != 24 && screen->root_depth != 32))
+    if (!screen || screen->root_depth != 24) // the depth Qt gives an opaque window
         return {};
     bool wholeWords = false;
     for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
@@ -274,12 +274,30 @@ ScreenSurface::ScreenSurface(QWidget *owner) : m_owner(owner)
 
 ScreenSurface::~ScreenSurface() = default;
 
-bool ScreenSurface::canWrite() const
+bool ScreenSurface::canWrite()
 {
     if (!m_direct || !m_owner->testAttribute(Qt::WA_WState_Created) || !m_owner->isVisible())
         return false;
     const QWindow *window = m_owner->windowHandle();
-    return window && window->isExposed();
+    if (!window || !window->isExposed())
+        return false;
+    if (!m_windowChecked) {
+        m_windowChecked = true;
+        // Qt chose the window's visual; one the pixels do not fit is painted through Qt.
+        xcb_connection_t *c = server().connection;
+        const auto id = xcb_window_t(m_owner->internalWinId());
+        xcb_get_geometry_reply_t *geometry =
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+        const bool fits = geometry && geometry->depth == server().depth;
+        free(geometry);
+        if (!fits) {
+            m_direct = false;
+            m_owner->setAttribute(Qt::WA_PaintOnScreen, false);
+            m_owner->update();
+            return false;
+        }
+    }
+    return true;
 }
 
 void ScreenSurface::write(const QImage &image, const QRect &source, QPoint to)
@@ -338,7 +356,7 @@ struct ScreenSurface::Server {};
 
 ScreenSurface::ScreenSurface(QWidget *owner) : m_owner(owner) {}
 ScreenSurface::~ScreenSurface() = default;
-bool ScreenSurface::canWrite() const { return false; }
+bool ScreenSurface::canWrite() { return false; }
 void ScreenSurface::write(const QImage &, const QRect &, QPoint) {}
 void ScreenSurface::flush() {}
 

@@ -27,12 +27,13 @@ public:
     ScreenSurface(const ScreenSurface &) = delete;
     ScreenSurface &operator=(const ScreenSurface &) = delete;
 
-    // Whether the control writes its own pixels (decided once, when it is made).
+    // Whether the control writes its own pixels: decided when it is made, and given back to
+    // Qt for good if the window it gets does not take the program's pixels as they are.
     bool direct() const { return m_direct; }
 
     // Whether a write now reaches the screen: the control's window exists and is shown.
     // A window shown later is painted whole by its first paint event.
-    bool canWrite() const;
+    bool canWrite();
 
     // Writes the part `source` of `image` (Format_RGB32 or ARGB32_Premultiplied, alpha
     // ignored) to the control's window with its top left at `to`, in device pixels. The
@@ -47,5 +48,6 @@ private:
     struct Server;
     QWidget *m_owner;
     bool m_direct = false;
+    bool m_windowChecked = false;
     std::unique_ptr<Server> m_server;
 };
