@@ -5,6 +5,8 @@
 # Usage: bench/run-cost.sh [path to orbivex2] (default build/orbivex2); DURATION=<s> (30)
 # PERF_DATA=<file> records a profile of the running program (perf record -g) over the same
 # seconds; the CPU figure then includes the profiler's own cost and is not for comparison.
+# ORBIVEX_QT_PAINT=1 measures the same build with the scene and the clock painted through Qt
+# instead of written straight to the X server.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=$(readlink -f "${1:-$here/build/orbivex2}")
