@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config clang-14 libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-shm0-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   xvfb xauth xdotool imagemagick x11-apps x11-utils
   fonts-dejavu-core fonts-liberation

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/repeatedfailure.h"
 #include "platform/widgets/scaledpicture.h"
+#include "platform/widgets/screensurface.h"
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -21,6 +22,10 @@ class DirtyRegion;
 // presented draws nothing, so the screen keeps what it showed until the next present.
 // onPaint runs (guarded) at the start of every paint event; present() called from it takes
 // effect in the same paint.
+//
+// On an X server the box writes its pixels itself (ScreenSurface): a present sends the
+// picture, or the region that changed, to the screen at once, without a paint event (a
+// stretched box is still drawn whole in a paint event).
 class PaintBox : public QWidget
 {
     Q_OBJECT
@@ -37,15 +42,22 @@ public:
 
     std::function<void()> onPaint;
 
+    QPaintEngine *paintEngine() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void presentWhole(const Bitmap &bitmap);
+    void draw(QPainter &painter, const QRegion &region);
+    bool writesAsItIs() const;
+    void writeToScreen(const QRegion &region);
 
     const Bitmap *m_bitmap = nullptr;
     qint64 m_shownKey = 0; // the bitmap's cache key when it was presented
     ScaledPicture m_scaled;
     bool m_painting = false;
     RepeatedFailure m_failures;
+    ScreenSurface m_screen{this};
+    QImage m_frame; // the box as it is written to the screen when stretched
 };

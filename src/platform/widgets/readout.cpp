@@ -79,7 +79,10 @@ void Readout::setText(const QString &text)
 
 void Readout::textChanged()
 {
-    update();
+    if (!m_screen.direct())
+        update();
+    else if (m_screen.canWrite())
+        writeToScreen();
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -110,9 +113,42 @@ const Readout::Glyph &Readout::glyph(char16_t c) const
 
 void Readout::paintEvent(QPaintEvent *)
 {
+    if (m_screen.direct()) {
+        writeToScreen();
+        return;
+    }
     QPainter painter(this);
+    draw(painter);
+}
+
+QPaintEngine *Readout::paintEngine() const
+{
+    return m_screen.direct() ? nullptr : QWidget::paintEngine();
+}
+
+void Readout::writeToScreen()
+{
+    const qreal ratio = devicePixelRatio();
+    if (!m_picturePainter || m_picture.size() != size() * ratio) {
+        m_picturePainter.reset();
+        m_picture = QImage(size() * ratio, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picturePainter = std::make_unique<QPainter>(&m_picture);
+    }
+    draw(*m_picturePainter);
+    m_screen.write(m_picture, m_picture.rect(), QPoint());
+    m_screen.flush();
+}
+
+void Readout::draw(QPainter &painter)
+{
+    // Font and pen are set only when they differ: setting them allocates.
+    if (painter.font() != font())
+        painter.setFont(font());
+    if (painter.pen().style() != Qt::SolidLine || painter.pen().widthF() != 1.0 ||
+        painter.pen().color().rgb() != m_foreground)
+        painter.setPen(QColor::fromRgb(m_foreground));
     painter.fillRect(rect(), QColor::fromRgb(m_background));
-    painter.setPen(QColor::fromRgb(m_foreground));
     if (m_textTop < 0)
         m_textTop = (height() - QFontMetrics(font()).height() + 1) / 2;
     const int top = m_textTop;
@@ -159,6 +195,7 @@ void Readout::changeEvent(QEvent *event)
         for (auto &g : m_glyphs)
             g.reset();
         m_textTop = -1;
+        m_picturePainter.reset();
     }
     QWidget::changeEvent(event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/screensurface.h"
+#include <QImage>
 #include <QLatin1String>
 #include <QRgb>
 #include <QString>
@@ -12,7 +14,8 @@
 // many times a second (the clock). It looks exactly like a borderless read-only Edit with the
 // same font and colours, but a new text costs no text layout: each character is drawn from
 // glyphs laid out once, and writing the text it already shows does nothing. Tab reaches it
-// (a dotted frame shows the focus) and Ctrl+C copies its text.
+// (a dotted frame shows the focus) and Ctrl+C copies its text. On an X server it writes its
+// pixels itself (ScreenSurface): a new text reaches the screen at once, without a paint event.
 class Readout : public QWidget
 {
     Q_OBJECT
@@ -31,6 +34,8 @@ public:
     // The tooltip's text, asked for each time the tooltip is about to show; none when empty.
     std::function<QString()> toolTipText;
 
+    QPaintEngine *paintEngine() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
@@ -42,6 +47,9 @@ protected:
 
 private:
     void textChanged();
+    void draw(QPainter &painter);
+    // Draws the field on its own picture and writes that to the screen.
+    void writeToScreen();
 
     QString m_text;
     QRgb m_background = qRgb(255, 255, 255);
@@ -53,4 +61,10 @@ private:
     struct Glyph;
     mutable std::array<std::unique_ptr<Glyph>, 256> m_glyphs;
     const Glyph &glyph(char16_t c) const;
+
+    ScreenSurface m_screen{this};
+    // The field as written to the screen, with a painter kept open on it so that a new text
+    // is drawn without allocating; both are made again for a new size or font.
+    QImage m_picture;
+    std::unique_ptr<QPainter> m_picturePainter;
 };
