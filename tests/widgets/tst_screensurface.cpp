@@ -22,6 +22,16 @@ namespace
 constexpr QRgb FieldGreen = qRgb(0, 128, 0);
 constexpr QRgb Yellow = qRgb(255, 255, 0);
 
+// Waits until the control's own window is shown and its first paints are done: the server
+// may show it after its top-level window on a busy machine.
+void waitUntilShown(const QWidget &control)
+{
+    QTRY_VERIFY(control.windowHandle() && control.windowHandle()->isExposed());
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Lets the event loop run and wait, as the running program does between ticks: what was
 // written is sent when the loop is about to wait.
 void runEventLoop(int ms = 30)
@@ -120,6 +130,7 @@ void TestScreenSurface::changedPlacesReachTheScreenWithoutAPaint()
     box.present(picture);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    waitUntilShown(box);
     runEventLoop(100);
     QVERIFY(sameOrSaved(onScreen(box), picture.image(), "first"));
 
@@ -164,6 +175,7 @@ void TestScreenSurface::anUncoveredBoxShowsItsPicture()
     box.present(picture);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    waitUntilShown(box);
     runEventLoop(100);
     QVERIFY(sameOrSaved(onScreen(box), picture.image(), "before"));
 
@@ -198,6 +210,7 @@ void TestScreenSurface::aStretchedBoxShowsItsPictureStretched()
     box->present(picture);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    waitUntilShown(*box);
     QCOMPARE(box->size(), QSize(180, 90));
     const auto expected = [&] {
         QImage image(box->size(), QImage::Format_RGB32);
@@ -247,6 +260,7 @@ void TestScreenSurface::aReadoutShowsWhatAnEditShows()
     };
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    waitUntilShown(readout);
     QVERIFY(showBoth(QStringLiteral("000")));
     PaintCounter paints;
     readout.installEventFilter(&paints);
@@ -276,6 +290,7 @@ void TestScreenSurface::writingTheClockAllocatesNothing()
     static const char *const texts[] = {"001", "002", "254", "999", "000", "123", "456", "789"};
     readout.show();
     QVERIFY(QTest::qWaitForWindowExposed(&readout));
+    waitUntilShown(readout);
     for (const char *t : texts) // every digit drawn once
         readout.setText(QLatin1String(t));
     runEventLoop();

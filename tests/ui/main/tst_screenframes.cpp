@@ -36,6 +36,15 @@ void TestScreenFrames::everyRunningFrameOnScreenIsTheWholeComposition()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QVERIFY(f.sceneBox->testAttribute(Qt::WA_PaintOnScreen));
     f.createPlanets(50);
+    // The scene and the clock have windows of their own, shown (and first painted) when the
+    // server says so, which on a busy machine may come after the main window's.
+    QList<QWidget *> direct{f.sceneBox};
+    for (Readout *r : f.clock)
+        direct << r;
+    for (QWidget *w : direct)
+        QTRY_VERIFY(w->windowHandle() && w->windowHandle()->isExposed());
+    for (int i = 0; i < 10; ++i)
+        betweenTicks();
     PaintCounter paints;
     f.sceneBox->installEventFilter(&paints);
     for (Readout *r : f.clock)
