@@ -1,3 +1,4 @@
+#include "../support/onscreen.h"
 #include "platform/bitmap.h"
 #include "platform/dirtyregion.h"
 #include "platform/exceptions.h"
@@ -36,19 +37,6 @@ void showBox(PaintBox &box, const Bitmap &picture)
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCoreApplication::processEvents();
-}
-
-// What the box shows: its part of its window's backing store once the pending paints are
-// done.
-QImage shown(const PaintBox &box)
-{
-    QCoreApplication::processEvents();
-    const QWidget *window = box.window();
-    const QPoint at = box.mapTo(window, QPoint(0, 0));
-    return window->screen()
-        ->grabWindow(window->winId(), at.x(), at.y(), box.width(), box.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 DirtyRegion regionOf(const Rect &bounds, const Rect &r)
@@ -99,20 +87,20 @@ void TestPaintBox::presentDrawsFromTheBitmapWithoutCopying()
     scene.image().fill(qRgb(1, 2, 3));
     const uchar *scenePixels = scene.image().constBits();
     showBox(box, scene);
-    QCOMPARE(shown(box).pixel(719, 347), qRgb(1, 2, 3));
+    QCOMPARE(onScreen(box).pixel(719, 347), qRgb(1, 2, 3));
     // Drawing on the bitmap finds its pixels unshared: the box took no copy of them, not
     // even a shared one that a later drawing would have to copy.
     scene.image().setPixel(719, 347, qRgb(200, 100, 0));
     QCOMPARE(scene.image().constBits(), scenePixels);
     box.present(scene);
-    QCOMPARE(shown(box).pixel(719, 347), qRgb(200, 100, 0));
-    QCOMPARE(shown(box).pixel(0, 0), qRgb(1, 2, 3));
+    QCOMPARE(onScreen(box).pixel(719, 347), qRgb(200, 100, 0));
+    QCOMPARE(onScreen(box).pixel(0, 0), qRgb(1, 2, 3));
 
     Bitmap smaller(10, 10);
     smaller.image().fill(qRgb(9, 9, 9));
     box.present(smaller);
     QVERIFY(!box.testAttribute(Qt::WA_OpaquePaintEvent));
-    QCOMPARE(shown(box).pixel(9, 9), qRgb(9, 9, 9));
+    QCOMPARE(onScreen(box).pixel(9, 9), qRgb(9, 9, 9));
 }
 
 void TestPaintBox::paintDrawsThePresentedPicture()
@@ -168,7 +156,7 @@ void TestPaintBox::anUnchangedPictureIsNotRepaintedAgain()
     QCOMPARE(regions.paints, 0);
     scene.canvas().setPixel(5, 5, qRgb(9, 9, 9));
     box.present(scene);
-    QCOMPARE(shown(box).pixel(5, 5), qRgb(9, 9, 9));
+    QCOMPARE(onScreen(box).pixel(5, 5), qRgb(9, 9, 9));
     QCOMPARE(regions.paints, 1);
 }
 
@@ -183,7 +171,7 @@ void TestPaintBox::aChangedRegionIsRepaintedAlone()
     scene.canvas().setPixel(50, 30, qRgb(0, 200, 0)); // outside it, said to be unchanged
     PaintRegions regions(&box);
     box.present(scene, regionOf(Rect{0, 0, 60, 40}, Rect{8, 10, 20, 15}), presented);
-    const QImage screen = shown(box);
+    const QImage screen = onScreen(box);
     QCOMPARE(regions.painted, QRegion(8, 10, 12, 5));
     QCOMPARE(screen.pixel(10, 12), qRgb(200, 0, 0));
     QCOMPARE(screen.pixel(50, 30), qRgb(1, 2, 3));
@@ -191,7 +179,7 @@ void TestPaintBox::aChangedRegionIsRepaintedAlone()
     const qint64 now = scene.image().cacheKey();
     scene.canvas().setPixel(50, 30, qRgb(0, 0, 200));
     box.present(scene, regionOf(Rect{0, 0, 60, 40}, Rect{50, 30, 51, 31}), now);
-    QCOMPARE(shown(box).pixel(50, 30), qRgb(0, 0, 200));
+    QCOMPARE(onScreen(box).pixel(50, 30), qRgb(0, 0, 200));
 }
 
 void TestPaintBox::aBitmapChangedSinceAnotherKeyIsPresentedWhole()
@@ -205,7 +193,7 @@ void TestPaintBox::aBitmapChangedSinceAnotherKeyIsPresentedWhole()
     scene.canvas().setPixel(10, 12, qRgb(200, 0, 0));
     PaintRegions regions(&box);
     box.present(scene, regionOf(Rect{0, 0, 60, 40}, Rect{8, 10, 20, 15}), notPresented);
-    const QImage screen = shown(box);
+    const QImage screen = onScreen(box);
     QCOMPARE(regions.painted, QRegion(0, 0, 60, 40));
     QCOMPARE(screen.pixel(10, 12), qRgb(200, 0, 0));
     QCOMPARE(screen.pixel(50, 30), qRgb(0, 200, 0));
@@ -220,9 +208,9 @@ void TestPaintBox::aPaintBeforeThePresentKeepsTheScreen()
     showBox(box, scene);
     scene.canvas().setPixel(5, 5, qRgb(9, 9, 9));
     box.repaint();
-    QCOMPARE(shown(box).pixel(5, 5), qRgb(1, 2, 3));
+    QCOMPARE(onScreen(box).pixel(5, 5), qRgb(1, 2, 3));
     box.present(scene);
-    QCOMPARE(shown(box).pixel(5, 5), qRgb(9, 9, 9));
+    QCOMPARE(onScreen(box).pixel(5, 5), qRgb(9, 9, 9));
 }
 
 QTEST_MAIN(TestPaintBox)

@@ -1,3 +1,4 @@
+#include "clockfield.h"
 #include "../support/countallocations.h"
 #include "../support/paintcounter.h"
 #include "platform/widgets/edit.h"
@@ -11,18 +12,6 @@ namespace
 {
 constexpr QRgb Green = qRgb(0, 128, 0);
 constexpr QRgb Yellow = qRgb(255, 255, 0);
-
-// The clock's font: a narrow sans at 9 pixels, scaled as a form scales its fonts.
-QFont clockFont(int pixels)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans Narrow"),
-                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixels);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
 } // namespace
 
 class TestReadout : public QObject
@@ -63,12 +52,7 @@ void TestReadout::looksLikeAReadOnlyEdit()
     QWidget window;
     window.resize(200, 60);
     Edit edit(&window);
-    edit.setBorderless(true);
-    edit.setReadOnly(true);
-    edit.setColors(Green, Yellow);
-    edit.setFont(clockFont(pixels));
-    edit.setTextMargins(0, 0, 0, 0);
-    edit.setContentsMargins(0, 0, 0, 0);
+    makeReadOnlyField(edit, Green, Yellow, clockFont(pixels));
     edit.setGeometry(QRect(QPoint(0, 0), size));
     edit.setText(text);
     edit.setCursorPosition(0);

@@ -1,6 +1,8 @@
 // Runs in a private X server (tests/support/on-x-server.sh): what the scene and the clock
 // write straight to their windows must be what the screen shows.
+#include "clockfield.h"
 #include "../support/countallocations.h"
+#include "../support/onscreen.h"
 #include "../support/paintcounter.h"
 #include "platform/bitmap.h"
 #include "platform/dirtyregion.h"
@@ -41,17 +43,6 @@ void runEventLoop(int ms = 30)
     loop.exec();
 }
 
-// What the X server shows of a control: its window's pixels, read back from the server.
-QImage onScreen(const QWidget &control)
-{
-    const QWidget *window = control.window();
-    const QPoint at = control.mapTo(window, QPoint(0, 0));
-    return window->screen()
-        ->grabWindow(window->winId(), at.x(), at.y(), control.width(), control.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 bool sameOrSaved(const QImage &shown, const QImage &expected, const char *name)
 {
     if (shown == expected)
@@ -69,16 +60,6 @@ void fill(Bitmap &bitmap, const QRect &r, QRgb color)
         std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left(), r.width(), color);
 }
 
-QFont clockFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans Narrow"),
-                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(9);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
 } // namespace
 
 class TestScreenSurface : public QObject
@@ -238,16 +219,11 @@ void TestScreenSurface::aReadoutShowsWhatAnEditShows()
     QWidget window;
     window.resize(200, 80);
     Edit edit(&window);
-    edit.setBorderless(true);
-    edit.setReadOnly(true);
-    edit.setColors(FieldGreen, Yellow);
-    edit.setFont(clockFont());
-    edit.setTextMargins(0, 0, 0, 0);
-    edit.setContentsMargins(0, 0, 0, 0);
+    makeReadOnlyField(edit, FieldGreen, Yellow, clockFont(9));
     edit.setGeometry(0, 0, 19, 14);
     Readout readout(&window);
     readout.setColors(FieldGreen, Yellow);
-    readout.setFont(clockFont());
+    readout.setFont(clockFont(9));
     readout.setGeometry(0, 30, 19, 14);
     QVERIFY(readout.testAttribute(Qt::WA_PaintOnScreen));
     const auto showBoth = [&](const QString &text) {
@@ -286,7 +262,7 @@ void TestScreenSurface::writingTheClockAllocatesNothing()
         QSKIP("allocations are not counted under AddressSanitizer");
     Readout readout;
     readout.resize(19, 14);
-    readout.setFont(clockFont());
+    readout.setFont(clockFont(9));
     static const char *const texts[] = {"001", "002", "254", "999", "000", "123", "456", "789"};
     readout.show();
     QVERIFY(QTest::qWaitForWindowExposed(&readout));

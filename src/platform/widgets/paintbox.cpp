@@ -28,22 +28,26 @@ void PaintBox::present(const Bitmap &bitmap, const DirtyRegion &changed, qint64 
         return;
     // Stretched, a picture pixel reaches over its neighbours' screen pixels: the whole box
     // is drawn again.
-    if (Form::scaleOf(this) != 1.0 || devicePixelRatio() != 1.0) {
+    if (Form::scaleOf(this) != 1.0) {
         update();
         return;
     }
-    if (writesAsItIs()) {
-        // Written now; a box not on the screen yet is painted whole when it shows.
-        if (m_screen.canWrite()) {
-            const QImage &picture = bitmap.image();
-            for (const Rect &r : changed)
-                m_screen.write(picture, QRect(r.left, r.top, r.width(), r.height()),
-                               QPoint(r.left, r.top));
-            m_screen.flush();
-        }
+    if (!m_screen.direct()) {
+        update(qRegionOf(changed));
         return;
     }
-    update(qRegionOf(changed));
+    if (!writesAsItIs()) { // another pixel ratio: written whole by a paint
+        update();
+        return;
+    }
+    // Written now; a box not on the screen yet is painted whole when it shows.
+    if (m_screen.canWrite()) {
+        const QImage &picture = bitmap.image();
+        for (const Rect &r : changed)
+            m_screen.write(picture, QRect(r.left, r.top, r.width(), r.height()),
+                           QPoint(r.left, r.top));
+        m_screen.flush();
+    }
 }
 
 void PaintBox::presentWhole(const Bitmap &bitmap)

@@ -255,14 +255,11 @@ void sendAtEndOfRound()
 }
 } // namespace
 
-struct ScreenSurface::Server {};
-
 ScreenSurface::ScreenSurface(QWidget *owner) : m_owner(owner)
 {
     if (!server().connection)
         return;
     m_direct = true;
-    m_server = std::make_unique<Server>();
     // The control's own window, which Qt leaves to it: no background is cleared under it and
     // its siblings stay windowless.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
@@ -271,8 +268,6 @@ ScreenSurface::ScreenSurface(QWidget *owner) : m_owner(owner)
     owner->setAttribute(Qt::WA_NoSystemBackground);
     owner->setAttribute(Qt::WA_OpaquePaintEvent);
 }
-
-ScreenSurface::~ScreenSurface() = default;
 
 bool ScreenSurface::canWrite()
 {
@@ -352,10 +347,7 @@ void ScreenSurface::flush()
 
 #else // no X11: every control paints through Qt
 
-struct ScreenSurface::Server {};
-
 ScreenSurface::ScreenSurface(QWidget *owner) : m_owner(owner) {}
-ScreenSurface::~ScreenSurface() = default;
 bool ScreenSurface::canWrite() { return false; }
 void ScreenSurface::write(const QImage &, const QRect &, QPoint) {}
 void ScreenSurface::flush() {}

@@ -2,7 +2,6 @@
 
 #include <QPoint>
 #include <QRect>
-#include <memory>
 
 class QImage;
 class QWidget;
@@ -23,7 +22,6 @@ class ScreenSurface
 {
 public:
     explicit ScreenSurface(QWidget *owner);
-    ~ScreenSurface();
     ScreenSurface(const ScreenSurface &) = delete;
     ScreenSurface &operator=(const ScreenSurface &) = delete;
 
@@ -45,9 +43,7 @@ public:
     void flush();
 
 private:
-    struct Server;
     QWidget *m_owner;
     bool m_direct = false;
     bool m_windowChecked = false;
-    std::unique_ptr<Server> m_server;
 };

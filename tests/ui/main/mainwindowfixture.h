@@ -5,6 +5,7 @@
 // (frameTimer->tick(), heldTimer->tick()) and the random generator seeded for repeatable
 // planets. Its controls are found by their roles.
 
+#include "../../support/onscreen.h"
 #include "../uifixture.h"
 #include "model/systemstate.h"
 #include "platform/assetpath.h"
@@ -111,14 +112,8 @@ public:
     // when what it shows is the scene buffer stretched, the scene buffer is returned.
     QImage screen() const
     {
-        QCoreApplication::processEvents();
         const PaintBox *box = sceneBox;
-        const QPoint at = box->mapTo(form.get(), QPoint(0, 0));
-        const QImage shown =
-            form->screen()
-                ->grabWindow(form->winId(), at.x(), at.y(), box->width(), box->height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
+        const QImage shown = onScreen(*box);
         const QImage &scene = form->system().scene().SceneBuffer.image();
         if (shown.size() == scene.size())
             return shown;
