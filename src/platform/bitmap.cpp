@@ -129,31 +129,46 @@ int roundedDiv(long long a, long long n)
 using Pixels4 = QRgb __attribute__((vector_size(16)));
 using Pixels8 = QRgb __attribute__((vector_size(32)));
 
-// One block of `in` over `out`, leaving out the pixels whose RGB bits are keyBits. Copying
-// a pixel a second time changes nothing, so blocks may overlap.
+// One block of `in` over `out`, as it is.
 template<typename Pixels>
-inline __attribute__((always_inline)) void keyedBlock(QRgb *out, const QRgb *in, QRgb keyBits)
+inline __attribute__((always_inline)) void copyBlock(QRgb *out, const QRgb *in)
+{
+    Pixels p;
+    std::memcpy(&p, in, sizeof p);
+    std::memcpy(out, &p, sizeof p);
+}
+
+// One block of `in` over the block `under`, leaving out the pixels whose RGB bits are
+// keyBits, into `block`.
+template<typename Pixels>
+inline __attribute__((always_inline)) void keyedOver(Pixels &block, const QRgb *under,
+                                                     const QRgb *in, QRgb keyBits)
 {
     Pixels p, o;
     std::memcpy(&p, in, sizeof p);
-    std::memcpy(&o, out, sizeof o);
+    std::memcpy(&o, under, sizeof o);
     const Pixels keep = (p & RgbBits) == keyBits;
-    o = (p & ~keep) | (o & keep);
-    std::memcpy(out, &o, sizeof o);
+    block = (p & ~keep) | (o & keep);
 }
 
-// Copies n pixels, leaving out those whose RGB bits are keyBits: whole blocks, then one
-// last block ending at the row's end, overlapping the one before it.
+// Copies n >= Lanes pixels, leaving out those whose RGB bits are keyBits: whole blocks, then
+// one last block ending at the row's end, overlapping the one before it. The last block is
+// worked out before the row's first store: read back from a store that covers it only in
+// part, it would wait until that store has landed, which costs more than the block. Its
+// pixels that the blocks before it cover come out the same either way, since what a pixel
+// becomes depends on its source alone.
 template<typename Pixels>
 inline __attribute__((always_inline)) void keyedRowOf(QRgb *out, const QRgb *in, int n,
                                                       QRgb keyBits)
 {
     constexpr int Lanes = int(sizeof(Pixels) / sizeof(QRgb));
-    int i = 0;
-    for (; i + Lanes <= n; i += Lanes)
-        keyedBlock<Pixels>(out + i, in + i, keyBits);
-    if (i < n)
-        keyedBlock<Pixels>(out + n - Lanes, in + n - Lanes, keyBits);
+    Pixels last, block;
+    keyedOver(last, out + n - Lanes, in + n - Lanes, keyBits);
+    for (int i = 0; i + Lanes < n; i += Lanes) {
+        keyedOver(block, out + i, in + i, keyBits);
+        std::memcpy(out + i, &block, sizeof block);
+    }
+    std::memcpy(out + n - Lanes, &last, sizeof last);
 }
 
 void keyedRowNarrow(QRgb *out, const QRgb *in, int n, QRgb keyBits)
@@ -260,6 +275,36 @@ __attribute__((target("avx512f"))) void copyRowsAvx512(QRgb *out, qsizetype outS
             _mm512_mask_storeu_epi32(out + i, tail, _mm512_maskz_loadu_epi32(tail, in + i));
     }
 }
+
+// Eight pixels a step with AVX2; a row's end is one last block ending there, overlapping the
+// one before it (copying a pixel twice changes nothing), and a row under eight pixels two
+// overlapping blocks of four.
+__attribute__((target("avx2"))) void copyRowsAvx2(QRgb *out, qsizetype outStride,
+                                                  const QRgb *in, qsizetype inStride, int n,
+                                                  int rows)
+{
+    for (int j = 0; j < rows; ++j, in += inStride, out += outStride) {
+        if (n >= 8) {
+            int i = 0;
+            for (; i + 16 <= n; i += 16) {
+                copyBlock<Pixels8>(out + i, in + i);
+                copyBlock<Pixels8>(out + i + 8, in + i + 8);
+            }
+            if (i + 8 <= n) {
+                copyBlock<Pixels8>(out + i, in + i);
+                i += 8;
+            }
+            if (i < n)
+                copyBlock<Pixels8>(out + n - 8, in + n - 8);
+        } else if (n >= 4) {
+            copyBlock<Pixels4>(out, in);
+            copyBlock<Pixels4>(out + n - 4, in + n - 4);
+        } else {
+            for (int i = 0; i < n; ++i)
+                out[i] = in[i];
+        }
+    }
+}
 #endif
 
 void copyRows(QRgb *out, qsizetype outStride, const QRgb *in, qsizetype inStride, int n, int rows)
@@ -267,6 +312,10 @@ void copyRows(QRgb *out, qsizetype outStride, const QRgb *in, qsizetype inStride
 #if defined(__x86_64__)
     if (blockLanes >= 16) {
         copyRowsAvx512(out, outStride, in, inStride, n, rows);
+        return;
+    }
+    if (blockLanes >= 8) {
+        copyRowsAvx2(out, outStride, in, inStride, n, rows);
         return;
     }
 #endif

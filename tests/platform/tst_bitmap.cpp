@@ -300,6 +300,7 @@ private slots:
     {
         QTest::addColumn<int>("lanes");
         QTest::newRow("4 pixels") << 4;
+        QTest::newRow("8 pixels") << 8;
         QTest::newRow("16 pixels") << 16;
     }
 
