@@ -285,17 +285,9 @@ __attribute__((target("avx2"))) void copyRowsAvx2(QRgb *out, qsizetype outStride
 {
     for (int j = 0; j < rows; ++j, in += inStride, out += outStride) {
         if (n >= 8) {
-            int i = 0;
-            for (; i + 16 <= n; i += 16) {
+            for (int i = 0; i + 8 < n; i += 8)
                 copyBlock<Pixels8>(out + i, in + i);
-                copyBlock<Pixels8>(out + i + 8, in + i + 8);
-            }
-            if (i + 8 <= n) {
-                copyBlock<Pixels8>(out + i, in + i);
-                i += 8;
-            }
-            if (i < n)
-                copyBlock<Pixels8>(out + n - 8, in + n - 8);
+            copyBlock<Pixels8>(out + n - 8, in + n - 8);
         } else if (n >= 4) {
             copyBlock<Pixels4>(out, in);
             copyBlock<Pixels4>(out + n - 4, in + n - 4);
